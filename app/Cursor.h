@@ -1,0 +1,14 @@
+#pragma once
+
+// The selected item's picture, or the crosshairs while the gun is picked, under the pointer.
+struct Cursor {
+    float x = -1, y = -1;
+
+    void setPosition(float newX, float newY) {
+        x = newX;
+        y = newY;
+    }
+    void draw() const;
+};
+
+extern Cursor cursor;

@@ -1,0 +1,129 @@
+#include "app/Frame.h"
+
+#include "anim/AnimLibrary.h"
+#include "app/Camera.h"
+#include "app/Cursor.h"
+#include "app/FrameClock.h"
+#include "app/PointerState.h"
+#include "assets/Backdrop.h"
+#include "assets/SoundBank.h"
+#include "assets/SpriteRegistry.h"
+#include "child/Child.h"
+#include "items/ItemBar.h"
+#include "stage/RuleBook.h"
+#include "stage/Transition.h"
+
+#include <GL/freeglut.h>
+
+ScreenState screenState = Title;
+bool windowClosed = false;
+
+void startUp() {
+    glShadeModel(GL_FLAT);
+    glPolygonMode(GL_FRONT, GL_FILL);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
+    glClearDepth(1.0);
+    glDepthFunc(GL_LEQUAL); // equal depths pass: drawing order decides what covers what
+    glEnable(GL_DEPTH_TEST);
+    glClearColor(1, 1, 1, 1);
+
+    Backdrop::instance().loadPictures();
+    Backdrop::instance().setRect(75, 50, 0, -50);
+    SoundBank::instance().init();
+    spriteRegistry = new SpriteRegistry;
+    animLibrary = new AnimLibrary; // copies sprite ids, so after the registry
+    child.loadStage(1);
+    screenState = Title;
+}
+
+void updateWorld(float dt) {
+    if (!currentTransition || currentTransition->pastMidpoint()) {
+        child.update(dt);
+        innerChild.update(dt);
+        ruleBook.evaluate();
+    }
+    // The rules may just have started a fade; it gets its first step in this frame.
+    if (currentTransition) {
+        currentTransition->advance(dt);
+        if (currentTransition->isDone()) {
+            delete currentTransition;
+            currentTransition = nullptr;
+        }
+    }
+}
+
+void drawScopeView() {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glPushMatrix();
+    glTranslatef(pointerX, pointerY, 0);
+    glScalef(12, 12, 1);
+    gluQuadricDrawStyle(scopeQuadric, GLU_FILL);
+    gluQuadricNormals(scopeQuadric, GLU_FLAT);
+    gluDisk(scopeQuadric, 0.0, 1.0, 40, 1);
+    glPopMatrix();
+
+    glStencilFunc(GL_NOTEQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    child.draw();
+
+    glStencilFunc(GL_EQUAL, 1, 1);
+    Backdrop::instance().drawRoom();
+    innerChild.draw();
+    glDisable(GL_STENCIL_TEST);
+}
+
+void onReshape(int width, int height) {
+    if (windowClosed) return;
+    Camera::instance().reshape(width, height);
+}
+
+void onDisplay() {
+    if (windowClosed) return;
+    glPushMatrix();
+    FrameClock* clock = FrameClock::instance();
+    clock->tick();
+    if (screenState == Title) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Backdrop::instance().drawTitle();
+        glutSwapBuffers();
+        glPopMatrix();
+        return;
+    }
+    updateWorld(float(clock->dt));
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Camera::instance().apply();
+    Backdrop::instance().drawRoom();
+    if (gunSelected)
+        drawScopeView();
+    else
+        child.draw();
+    itemBar.draw();
+    cursor.draw();
+    if (currentTransition) currentTransition->draw();
+    glutSwapBuffers();
+    glPopMatrix();
+}
+
+void onIdle() {
+    if (windowClosed) return;
+    FrameClock::instance();
+    glutPostRedisplay();
+}
+
+void onClose() {
+    if (windowClosed) return;
+    // Mark first: freeglut may still deliver a callback while the window goes away.
+    windowClosed = true;
+    FrameClock::release();
+    delete spriteRegistry; // the GL objects go with the context
+    spriteRegistry = nullptr;
+    delete animLibrary;
+    animLibrary = nullptr;
+    delete currentTransition;
+    currentTransition = nullptr;
+}

@@ -1,0 +1,29 @@
+#include "app/FrameClock.h"
+
+#include <GL/freeglut.h>
+
+namespace {
+FrameClock* clock = nullptr;
+bool released = false;
+} // namespace
+
+FrameClock* FrameClock::instance() {
+    if (!clock && !released) clock = new FrameClock(glutGet(GLUT_ELAPSED_TIME));
+    return clock;
+}
+
+void FrameClock::release() {
+    delete clock;
+    clock = nullptr;
+    released = true;
+}
+
+void FrameClock::tick() { tickAt(glutGet(GLUT_ELAPSED_TIME)); }
+
+void FrameClock::tickAt(std::int32_t ms) {
+    nowMs = ms;
+    // Unsigned, so the difference stays right across the counter's wrap.
+    dt = (std::uint32_t(nowMs) - std::uint32_t(lastMs)) * 0.001;
+    if (dt > maxDt) dt = maxDt;
+    lastMs = nowMs;
+}

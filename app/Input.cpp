@@ -1,0 +1,66 @@
+#include "app/Input.h"
+
+#include "app/Camera.h"
+#include "app/Cursor.h"
+#include "app/Frame.h"
+#include "app/PointerState.h"
+#include "child/Child.h"
+#include "items/ItemBar.h"
+
+#include <GL/freeglut.h>
+
+void onMouseButton(int button, int state, int, int) {
+    if (windowClosed) return;
+    PointerState& pointer = PointerState::instance();
+    // The wheel arrives as buttons 3 and 4; only the three real buttons are kept.
+    if (button >= 0 && button < 3) pointer.buttonState[button] = short(state);
+    if (state == GLUT_DOWN && screenState == Title) {
+        screenState = Playing; // this press only starts the game
+        return;
+    }
+    routeButton(pointer.worldX, pointer.worldY, button == GLUT_LEFT_BUTTON, state != GLUT_UP);
+}
+
+void routeButton(float x, float y, bool isLeft, bool isDown) {
+    if (!isLeft) return;
+    if (itemBar.click(x, y) != -1) return;
+    if (isDown) {
+        child.lastTouch = {x, y};
+        return;
+    }
+    child.applyItemAt(x, y);
+    child.lastTouch = {-1, -1};
+}
+
+void onMotion(int sx, int sy) {
+    if (windowClosed) return;
+    PointerState& pointer = PointerState::instance();
+    const WorldPoint p = Camera::instance().mapPointer(sx, sy);
+    pointer.worldX = p.x;
+    pointer.worldY = p.y;
+    pointerMoved(p.x, p.y, pointer.buttonState[0] == GLUT_DOWN);
+}
+
+void onPassiveMotion(int sx, int sy) {
+    if (windowClosed) return;
+    PointerState& pointer = PointerState::instance();
+    const WorldPoint p = Camera::instance().mapPointer(sx, sy);
+    pointer.worldX = p.x;
+    pointer.worldY = p.y;
+    pointerMoved(p.x, p.y, false);
+}
+
+void pointerMoved(float x, float y, bool act) {
+    cursor.setPosition(x, y);
+    pointerX = x;
+    pointerY = y;
+    if (act) child.applyItemAt(x, y);
+}
+
+void onKeyboard(unsigned char key, int, int) {
+    if (windowClosed) return;
+    if (key == 27) glutDestroyWindow(glutGetWindow());
+}
+
+void onOtherKey(int, int, int) {}
+void onOtherKeyUp(unsigned char, int, int) {}

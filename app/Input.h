@@ -1,0 +1,14 @@
+#pragma once
+
+// GLUT's mouse, motion and keyboard callbacks.
+void onMouseButton(int button, int state, int sx, int sy);
+void onMotion(int sx, int sy);
+void onPassiveMotion(int sx, int sy);
+void onKeyboard(unsigned char key, int sx, int sy);
+void onOtherKey(int key, int sx, int sy);
+void onOtherKeyUp(unsigned char key, int sx, int sy);
+
+// A button at world (x, y): left presses and releases go to the bar, else to the child.
+void routeButton(float x, float y, bool isLeft, bool isDown);
+// The pointer moved to world (x, y); act: the left button is held.
+void pointerMoved(float x, float y, bool act);

@@ -1,0 +1,48 @@
+#include "app/Frame.h"
+#include "app/FrameClock.h"
+#include "app/Input.h"
+
+#include <GL/freeglut.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// freeglut exits after reporting; say in plain words why the game cannot start.
+void onGlutError(const char* format, va_list args) {
+    std::fputs("cradlewick: cannot open the game window: ", stderr);
+    std::vfprintf(stderr, format, args);
+    std::fputs("\n", stderr);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    glutInitErrorFunc(onGlutError);
+    glutInit(&argc, argv);
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
+    glutInitWindowSize(1024, 768);
+    glutCreateWindow("Cradlewick");
+    glutPositionWindow(100, 100);
+
+    glutReshapeFunc(onReshape);
+    glutDisplayFunc(onDisplay);
+    glutIdleFunc(onIdle);
+    glutMotionFunc(onMotion);
+    glutPassiveMotionFunc(onPassiveMotion);
+    glutMouseFunc(onMouseButton);
+    glutKeyboardFunc(onKeyboard);
+    glutKeyboardUpFunc(onOtherKeyUp);
+    glutSpecialFunc(onOtherKey);
+    glutSpecialUpFunc(onOtherKey);
+    glutIgnoreKeyRepeat(1);
+    glutCloseFunc(onClose);
+
+    FrameClock::instance(); // before loading, so the first frame's time counts the loading
+    startUp();
+    glutMainLoop();
+    return 0;
+}

@@ -1,0 +1,1 @@
+"""Item pictures (placeholder)."""

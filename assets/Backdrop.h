@@ -1,0 +1,20 @@
+#pragma once
+
+// The room behind the child, chosen by the stage, and the title picture.
+struct Backdrop {
+    double left = 0, right = 0, bottom = 0, top = 0; // the world rectangle the pictures fill
+    int babyRoom = -1;
+    int tweenRoom = -1;
+    int teenRoom = -1;
+    int titleScreen = -1;
+
+    static Backdrop& instance();
+
+    void loadPictures();
+    void setRect(double top, double right, double bottom, double left);
+    void drawRoom() const;
+    void drawTitle() const;
+
+  private:
+    void drawOverRect(int sprite) const;
+};

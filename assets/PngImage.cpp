@@ -1,0 +1,69 @@
+#include "assets/PngImage.h"
+
+#include <png.h>
+
+#include <cstdio>
+
+namespace {
+
+// No picture of the game comes near this; anything larger is not ours.
+const long maxFileBytes = 64L * 1024 * 1024;
+
+} // namespace
+
+bool decodePng(const unsigned char* data, std::size_t size, int maxSize, PngImage& out) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, size)) return false;
+    if (image.width == 0 || image.height == 0 || image.width > unsigned(maxSize) ||
+        image.height > unsigned(maxSize)) {
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    out.width = int(image.width);
+    out.height = int(image.height);
+    out.pixels.assign(PNG_IMAGE_SIZE(image), 0);
+    if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        out = PngImage{};
+        return false;
+    }
+    return true;
+}
+
+bool readPngFile(const char* path, int maxSize, PngImage& out) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file) return false;
+    std::vector<unsigned char> bytes;
+    long length = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
+    if (length > 0 && length <= maxFileBytes && std::fseek(file, 0, SEEK_SET) == 0) {
+        bytes.resize(std::size_t(length));
+        if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) bytes.clear();
+    }
+    std::fclose(file);
+    return !bytes.empty() && decodePng(bytes.data(), bytes.size(), maxSize, out);
+}
+
+GLuint pngBind(const char* path, GLint wrap, GLint minFilter, GLint magFilter) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    PngImage image;
+    if (!readPngFile(path, maxSize, image)) return 0;
+
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+    // The driver builds the mipmap chain as the base level is uploaded.
+    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.pixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <GL/gl.h>
+
+#include <cstddef>
+#include <vector>
+
+// A decoded picture: RGBA, 8 bits a channel, top row first.
+struct PngImage {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> pixels;
+};
+
+// Decodes a PNG of any colour type, bit depth or interlacing into RGBA.
+// Refuses pictures wider or taller than maxSize before allocating for them.
+bool decodePng(const unsigned char* data, std::size_t size, int maxSize, PngImage& out);
+
+// Reads and decodes a PNG file; false for a missing, unreadable or broken file.
+bool readPngFile(const char* path, int maxSize, PngImage& out);
+
+// Loads a PNG file into a new texture with mipmaps, alpha kept, the picture's
+// top row at t = 0. Returns 0 when the file cannot be loaded.
+GLuint pngBind(const char* path, GLint wrap, GLint minFilter, GLint magFilter);

@@ -1,0 +1,26 @@
+#pragma once
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+// Number of sound effect ids; id 0 is "no sound" and is never loaded.
+const int soundIdCount = 21;
+
+// The game's only way to make sound: twenty effects by id and one looping music.
+struct SoundBank {
+    Mix_Music* music = nullptr;                 // the music now playing, or none
+    Mix_Chunk* samples[soundIdCount] = {};      // by sound id; none where loading failed
+    bool open = false;                          // the audio output is open
+
+    static SoundBank& instance();
+
+    // Opens the output and loads the effects; without an output the bank stays silent.
+    void init();
+    // Plays effect id from its beginning; up to four of one id sound at once.
+    void play(int id);
+    // Replaces the music with the file at path, looping for ever from its beginning.
+    void playMusic(const char* path);
+};
+
+// Effect files by sound id; entry 0 is empty.
+extern const char* const soundPaths[soundIdCount];

@@ -1,0 +1,83 @@
+#pragma once
+#include <GL/gl.h>
+
+// Slots of the registry, one per picture, named after the picture's file.
+enum SpriteSlot : int {
+    SlotWhitescreen,
+    SlotPalette,
+    SlotHand,
+    SlotHandStrike,
+    SlotMoney,
+    SlotKeys,
+    SlotCD,
+    SlotGun,
+    SlotCrosshairs,
+    SlotMonsterTailLeft,
+    SlotMonsterTailRight,
+    SlotMonsterTentLeft,
+    SlotMonsterTentRight,
+    SlotMonsterHead,
+    SlotBabyBody,
+    SlotBabyWakeyYawn,
+    SlotBabyCryingOh,
+    SlotBabyCryingWah,
+    SlotBabySleepySmile,
+    SlotBabySleepyYawn,
+    SlotBabyWakeySmile,
+    SlotBabyWakeyNeutral,
+    SlotBabySleepyNeutral,
+    SlotBabyCryingNeutral,
+    SlotTweenBodyStandLeft,
+    SlotTweenBodyStandRight,
+    SlotTweenBodyWalkLeft1,
+    SlotTweenBodyWalkLeft2,
+    SlotTweenBodyWalkRight1,
+    SlotTweenBodyWalkRight2,
+    SlotTweenCry,
+    SlotTweenEvil,
+    SlotTweenFrustrated,
+    SlotTweenHappy,
+    SlotTweenHappyOpen,
+    SlotTweenNeutralClosed,
+    SlotTweenNeutralOpen,
+    SlotTweenWorried,
+    SlotTeenBodyStandLeft,
+    SlotTeenBodyStandRight,
+    SlotTeenBodyWalkLeft1,
+    SlotTeenBodyWalkLeft2,
+    SlotTeenBodyWalkRight1,
+    SlotTeenBodyWalkRight2,
+    SlotTeenCry,
+    SlotTeenEvil,
+    SlotTeenHappy,
+    SlotTeenLaugh,
+    SlotTeenShocked,
+    SlotTeenNeutralClosed,
+    SlotTeenNeutralOpen,
+    SpriteCount
+};
+
+// The picture file of each slot, relative to the working directory.
+extern const char* const spritePaths[SpriteCount];
+
+// Display lists of every character, item and effect picture, made once at start-up.
+struct SpriteRegistry {
+    int slots[SpriteCount];
+
+    // Loads every picture; needs a current GL context.
+    SpriteRegistry();
+    int& operator[](SpriteSlot slot) { return slots[slot]; }
+    int operator[](SpriteSlot slot) const { return slots[slot]; }
+};
+
+// Fills listSlot with a display list drawing the picture as a unit square centred on
+// the origin, loading the picture into textureSlot unless it already holds a texture.
+// A filled listSlot is left alone. A picture that cannot be loaded binds texture 0.
+void makeSprite(int& listSlot, int& textureSlot, const char* path);
+
+extern SpriteRegistry* spriteRegistry; // made at start-up, released when the window closes
+
+// Draws the sprite with the given display list; -1 draws nothing.
+inline void drawSprite(int list) {
+    if (list >= 0) glCallList(GLuint(list));
+}

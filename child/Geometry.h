@@ -1,0 +1,7 @@
+#pragma once
+
+double distanceSquared(double x1, double y1, double x2, double y2);
+double distanceBetween(double x1, double y1, double x2, double y2);
+
+// Scales (a, b, c) to unit length; a zero vector stays zero.
+void normalise(float& a, float& b, float& c);

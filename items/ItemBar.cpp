@@ -1,0 +1,62 @@
+#include "items/ItemBar.h"
+
+#include "assets/SpriteRegistry.h"
+#include "child/Geometry.h"
+
+#include <GL/gl.h>
+
+bool gunSelected = false;
+
+void ItemBar::clear() {
+    items.clear();
+    selected = -1;
+}
+
+int ItemBar::click(float x, float y) {
+    if (x < 30) return -1;
+    for (int i = 0; i < int(items.size()); ++i) {
+        // Neighbouring circles overlap; the upper item wins.
+        if (distanceBetween(x, y, 40, 63 - 18.75 * i) < 10) {
+            selected = i;
+            gunSelected = items[std::size_t(i)]->isGun;
+            return i;
+        }
+    }
+    // Beside every item: drop the selection. The system pointer is never hidden, so it
+    // needs no showing again; the scope stays as it was.
+    selected = -1;
+    return -1;
+}
+
+Item* ItemBar::selectedItem() const {
+    if (selected < 0 || selected >= int(items.size())) return nullptr;
+    return items[std::size_t(selected)].get();
+}
+
+void ItemBar::draw() const {
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0);
+    glMatrixMode(GL_MODELVIEW);
+
+    glPushMatrix();
+    glTranslatef(40, 37.5f, 1);
+    glScalef(20, 75, 0);
+    drawSprite((*spriteRegistry)[SlotPalette]);
+    glPopMatrix();
+
+    for (int i = 0; i < int(items.size()); ++i) {
+        glPushMatrix();
+        glTranslatef(40, itemCentreY(i), 1);
+        glScalef(18.5f, 18.5f, 1);
+        drawSprite(items[std::size_t(i)]->spriteId());
+        glPopMatrix();
+    }
+
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(1, 1, 1, 1);
+}

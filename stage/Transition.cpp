@@ -1,0 +1,68 @@
+#include "stage/Transition.h"
+
+#include "assets/SpriteRegistry.h"
+#include "child/Child.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+Transition* currentTransition = nullptr;
+
+void startTransition(float duration) {
+    delete currentTransition; // a fade that is replaced is done with
+    currentTransition = new Transition(duration);
+    currentTransition->start();
+}
+
+bool Transition::advance(float dt) {
+    if (!active) return false;
+    elapsed += dt;
+    if (elapsed >= duration * 0.5f && !switched) {
+        switched = true;
+        switch (child.stageKind) {
+        case Baby: child.loadStage(2); break;
+        case Tween: child.loadStage(3); break;
+        case Teen: child.loadStage(4); break;
+        default: std::exit(0); // the finale's fade ends the game under full white
+        }
+    }
+    return true;
+}
+
+float Transition::opacity() const {
+    const float half = duration * 0.5f;
+    if (half > elapsed) return elapsed / half;
+    return 1 - (elapsed - half) / half;
+}
+
+int formatOpacity(float opacity, char* text, int size) {
+    return std::snprintf(text, std::size_t(size), "%g\n", double(opacity));
+}
+
+void Transition::draw() const {
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0);
+
+    const float alpha = opacity();
+    char line[32];
+    formatOpacity(alpha, line, sizeof line);
+    std::fputs(line, stdout);
+    std::fflush(stdout);
+
+    glColor4f(1, 1, 1, alpha);
+    glPushMatrix();
+    glTranslatef(0, 37.5f, 0);
+    glScalef(100, 75, 1);
+    drawSprite((*spriteRegistry)[SlotWhitescreen]);
+    glPopMatrix();
+
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(1, 1, 1, 1);
+}

@@ -1,0 +1,48 @@
+#include "support/GlContext.h"
+
+#include "app/Camera.h"
+
+#include <GL/freeglut.h>
+
+#include <cmath>
+#include <cstdlib>
+
+bool ensureGlContext() {
+    static int state = 0; // 0 untried, 1 ready, -1 impossible
+    if (state != 0) return state == 1;
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        state = -1;
+        return false;
+    }
+    int argc = 1;
+    char name[] = "tests";
+    char* argv[] = {name, nullptr};
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
+    glutInitWindowSize(1024, 768);
+    glutCreateWindow("tests");
+    Camera::instance().reshape(1024, 768);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_DEPTH_TEST);
+    glClearColor(1, 1, 1, 1);
+    state = 1;
+    return true;
+}
+
+std::uint32_t pixelAt(int wx, int wy) {
+    unsigned char rgb[3] = {0, 0, 0};
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(wx, 767 - wy, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    return (std::uint32_t(rgb[0]) << 16) | (std::uint32_t(rgb[1]) << 8) | rgb[2];
+}
+
+int worldToWindowX(float x) { return int(std::floor(512 + x * 10.24)); }
+int worldToWindowY(float y) { return int(std::floor(768 - y * 10.24)); }
+
+void clearFrame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    Camera::instance().apply();
+}

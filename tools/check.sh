@@ -1,0 +1,13 @@
+#!/bin/sh
+# Installs what is missing, builds the game and its tests twice (plain, and with
+# AddressSanitizer and UndefinedBehaviorSanitizer), and runs every test under Xvfb.
+set -eu
+cd "$(dirname "$0")/.."
+sh tools/install-deps.sh --test
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCRADLEWICK_TESTS=ON
+cmake --build build -j"$(nproc)"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCRADLEWICK_SANITIZE=ON -DCRADLEWICK_TESTS=ON
+cmake --build build-sanitize -j"$(nproc)"
+run() { xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$1" --output-on-failure; }
+run build
+ASAN_OPTIONS=detect_leaks=1 run build-sanitize
