@@ -8,6 +8,8 @@ them into images/<name>.png. The output is the same on every run.
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source folder free of caches
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(1, os.path.dirname(HERE))

@@ -200,7 +200,7 @@ def poster(doc, cx, cy, w, h, angle, bg, content, border="#ffffff",
         inner = rect(-w / 2, -h / 2, w, h)
         doc.fill(inner, bg)
         doc.clipped(inner, lambda: doc.group(
-            "translate(%s,%s)" % (num(-w / 2), num(-h / 2)), content))
+            "translate(%s,%s)" % (num(-w / 2), num(-h / 2)), lambda: content(doc)))
         doc.add(inner.el(fill="none", stroke="#2b1d1a", stroke_width=2))
         for tx in (-w / 2, w / 2):
             doc.group("translate(%s,%s) rotate(%s)" % (

@@ -196,12 +196,14 @@ class Doc:
             out.extend(s.el(fill=stroke, stroke=stroke, stroke_width=2 * lw,
                             stroke_linejoin="round") for s in shapes)
         if shade and off:
-            cid = self.uid("c")
+            # a mask, not a clip path: rsvg merges the children of a clip
+            # path into one path, so overlapping shapes could cancel out
+            mid = self.uid("m")
             dx, dy = off if isinstance(off, tuple) else (off, off)
-            out.append('<clipPath id="%s">%s</clipPath>'
-                       % (cid, "".join(s.el() for s in shapes)))
-            out.append('<g clip-path="url(#%s)">%s<g transform="translate(%s,%s)">'
-                       '%s</g></g>' % (cid, "".join(s.el(fill=shade) for s in shapes),
+            out.append('<mask id="%s">%s</mask>'
+                       % (mid, "".join(s.el(fill="#ffffff") for s in shapes)))
+            out.append('<g mask="url(#%s)">%s<g transform="translate(%s,%s)">'
+                       '%s</g></g>' % (mid, "".join(s.el(fill=shade) for s in shapes),
                                        num(-dx), num(-dy),
                                        "".join(s.el(fill=fill) for s in shapes)))
         else:
