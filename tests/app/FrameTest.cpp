@@ -1,0 +1,58 @@
+#include "app/Frame.h"
+#include "child/Child.h"
+#include "stage/RuleBook.h"
+#include "stage/Transition.h"
+#include "support/GameState.h"
+
+#include <gtest/gtest.h>
+
+class WorldUpdate : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        REQUIRE_GAME();
+        child.loadStage(1);
+    }
+};
+
+TEST_F(WorldUpdate, FirstHalfOfAFadeHoldsTheWorldStill) {
+    startTransition(3);
+    const float clock = child.clock, mood = child.mood[1];
+    int frames = 0;
+    while (child.stageKind == Baby) {
+        updateWorld(0.125f);
+        ++frames;
+        if (child.stageKind == Baby) {
+            EXPECT_EQ(child.clock, clock);
+            EXPECT_EQ(child.mood[1], mood);
+        }
+    }
+    EXPECT_EQ(frames, 12); // the frame that reaches 1.5 s switches, without updating
+    EXPECT_EQ(child.clock, clock);
+    updateWorld(0.125f);
+    EXPECT_GT(child.clock, clock); // the new stage runs under the fading white
+    for (int i = 0; i < 10; ++i) updateWorld(0.125f);
+    ASSERT_NE(currentTransition, nullptr);
+    updateWorld(0.125f); // reaches 3 s
+    EXPECT_EQ(currentTransition, nullptr);
+}
+
+TEST_F(WorldUpdate, FadeStartedByTheRulesAdvancesInTheSameFrame) {
+    // Rule 7 of the baby: mood[0] rises above 0.54 while mood[1] is at least 0.7.
+    child.mood[0] = 0.5f;
+    child.mood[1] = 0.8f;
+    child.moodRate[0] = 0;
+    child.moodRate[1] = 0;
+    updateWorld(0.01f);
+    ASSERT_EQ(currentTransition, nullptr);
+    child.mood[0] = 0.6f;
+    updateWorld(0.05f);
+    ASSERT_NE(currentTransition, nullptr);
+    EXPECT_FLOAT_EQ(currentTransition->elapsed, 0.05f);
+}
+
+TEST_F(WorldUpdate, NoFadeNoFreeze) {
+    const float clock = child.clock;
+    updateWorld(0.1f);
+    EXPECT_FLOAT_EQ(child.clock, clock + 0.1f);
+    EXPECT_EQ(innerChild.x, child.x);
+}

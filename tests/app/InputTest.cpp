@@ -1,0 +1,125 @@
+#include "app/Cursor.h"
+#include "app/Frame.h"
+#include "app/Input.h"
+#include "app/PointerState.h"
+#include "child/Child.h"
+#include "items/ItemBar.h"
+#include "support/GameState.h"
+
+#include <GL/freeglut.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Window pixel of a world point, for feeding the callbacks.
+int px(float x) { return int(512 + x * 10.24f); }
+int py(float y) { return int(768 - y * 10.24f); }
+
+} // namespace
+
+class InputRouting : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        REQUIRE_GAME();
+        child.loadStage(1);
+        screenState = Playing;
+        PointerState::instance() = PointerState{};
+    }
+};
+
+TEST_F(InputRouting, FirstPressOnTheTitleOnlyStartsPlay) {
+    screenState = Title;
+    itemBar.selected = -1;
+    onPassiveMotion(px(40), py(63)); // over the hand on the bar
+    onMouseButton(GLUT_RIGHT_BUTTON, GLUT_DOWN, 0, 0);
+    EXPECT_EQ(screenState, Playing);
+    EXPECT_EQ(itemBar.selected, -1);
+    onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0);
+    EXPECT_EQ(itemBar.selected, 0);
+}
+
+TEST_F(InputRouting, ClickOnTheBarSelectsAndNeverTouchesTheChild) {
+    child.lastTouch = {-1, -1};
+    onPassiveMotion(px(40), py(44.25f));
+    onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0);
+    onMouseButton(GLUT_LEFT_BUTTON, GLUT_UP, 0, 0);
+    EXPECT_EQ(itemBar.selected, 1);
+    EXPECT_EQ(child.lastTouch.x, -1);
+}
+
+TEST_F(InputRouting, PressRecordsTheStrokeAndReleaseActsThenForgetsIt) {
+    child.loadStage(2);
+    child.x = -10;
+    child.y = 10;
+    itemBar.click(40, 25.5f); // the CD, which acts on a touch
+    child.mood[1] = 0.1f;
+    onPassiveMotion(px(-10), py(10));
+    onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0);
+    EXPECT_NEAR(child.lastTouch.x, -10, 0.1f);
+    EXPECT_EQ(child.mood[1], 0.1f); // the press alone does not act
+    onMouseButton(GLUT_LEFT_BUTTON, GLUT_UP, 0, 0);
+    EXPECT_GT(child.mood[1], 0.1f);
+    EXPECT_EQ(child.lastTouch.x, -1);
+    EXPECT_EQ(child.lastTouch.y, -1);
+}
+
+TEST_F(InputRouting, DragWithTheLeftButtonRubs) {
+    itemBar.click(40, 63); // the hand
+    child.mood[1] = 0.1f;
+    onPassiveMotion(px(-10), py(40.5f));
+    onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0);
+    onMotion(px(-4), py(40.5f));
+    EXPECT_GT(child.mood[1], 0.8f);
+    EXPECT_NEAR(cursor.x, -4, 0.1f);
+    EXPECT_NEAR(pointerX, -4, 0.1f);
+}
+
+TEST_F(InputRouting, RightAndMiddleButtonsNeverAct) {
+    itemBar.click(40, 63);
+    child.mood[1] = 0.1f;
+    onPassiveMotion(px(-10), py(40.5f));
+    for (int button : {GLUT_RIGHT_BUTTON, GLUT_MIDDLE_BUTTON}) {
+        onMouseButton(button, GLUT_DOWN, 0, 0);
+        onMotion(px(-2), py(40.5f)); // moves the cursor only
+        EXPECT_NEAR(cursor.x, -2, 0.1f);
+        onMouseButton(button, GLUT_UP, 0, 0);
+        onPassiveMotion(px(40), py(44.25f));
+        onMouseButton(button, GLUT_DOWN, 0, 0);
+        onMouseButton(button, GLUT_UP, 0, 0);
+        onPassiveMotion(px(-10), py(40.5f));
+    }
+    EXPECT_EQ(child.mood[1], 0.1f);
+    EXPECT_EQ(itemBar.selected, 0);
+}
+
+TEST_F(InputRouting, WheelButtonsAreNotStoredOutsideTheThree) {
+    PointerState& pointer = PointerState::instance();
+    const PointerState before = pointer;
+    for (int button : {3, 4, 7, -1}) onMouseButton(button, GLUT_DOWN, 0, 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(pointer.buttonState[i], before.buttonState[i]);
+    EXPECT_EQ(pointer.worldX, before.worldX);
+    EXPECT_EQ(pointer.worldY, before.worldY);
+}
+
+TEST_F(InputRouting, ClickWithoutMotionActsAtTheOrigin) {
+    child.loadStage(2);
+    child.x = 30;
+    child.y = 5;
+    itemBar.click(40, 25.5f);
+    child.mood[1] = 0.1f;
+    onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0);
+    onMouseButton(GLUT_LEFT_BUTTON, GLUT_UP, 0, 0);
+    EXPECT_EQ(child.mood[1], 0.1f); // the child is far from (0, 0)
+    child.x = 0;
+    itemBar.click(40, 25.5f);
+    onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0);
+    onMouseButton(GLUT_LEFT_BUTTON, GLUT_UP, 0, 0);
+    EXPECT_GT(child.mood[1], 0.1f);
+}
+
+TEST_F(InputRouting, KeysOtherThanEscapeAreIgnored) {
+    for (unsigned char key : {'a', ' ', '\r', 'q'}) onKeyboard(key, 0, 0);
+    onOtherKey(GLUT_KEY_F1, 0, 0);
+    EXPECT_EQ(screenState, Playing);
+    EXPECT_FALSE(windowClosed);
+}
