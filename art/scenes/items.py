@@ -194,6 +194,13 @@ def key(doc, bow_x, bow_y, angle, length, metal, shade):
 
 def keys():
     doc = new_item()
+    # drawn a little large, then fitted into the square
+    doc.group("translate(128,128) scale(0.86) translate(-134,-139)",
+              lambda: draw_keys(doc))
+    return doc
+
+
+def draw_keys(doc):
     c = ITEM
     rx, ry, rr = 84, 80, 44
 
@@ -221,13 +228,17 @@ def keys():
         num(rx - rr * 0.7), num(ry - rr * 0.7), num(rr), num(rr),
         num(rx + rr * 0.2), num(ry - rr * 0.98))).el(
         fill="none", stroke="#ffffff", stroke_width=3, stroke_linecap="round"))
-    return doc
 
 
 # ---------------------------------------------------------------- gun
 
 def gun():
     doc = new_item()
+    doc.group("translate(-14,-16)", lambda: draw_gun(doc))
+    return doc
+
+
+def draw_gun(doc):
     c = ITEM
     # grip
     doc.paint(path("M70 126 L124 126 C120 150 118 176 122 204 C124 222 112 232"
@@ -261,4 +272,3 @@ def gun():
     for y in (98, 118):
         doc.line([(106, y), (146, y)], lw=4, stroke=c["gun_shade"])
     doc.paint(circle(126, 108, 7), c["gun_shade"], lw=3)
-    return doc

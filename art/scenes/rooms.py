@@ -3,7 +3,7 @@
 import math
 
 from palette import CHEEK, OUTLINE
-from room_kit import (BAR_X, CORNER_X, LW, THIN, VPX, WALL_Y, H, P, W,
+from room_kit import (CORNER_X, LW, THIN, WALL_Y, H, P, W,
                       books, box, bunting, cloud, depth_at, dots,
                       floor_shadow, left_wall_band, poster, rug, shelf, shell,
                       string_lights, wall_x_at, window)
@@ -632,12 +632,6 @@ def skull_poster(c):
                         (98, 30), (108, 8)]), c["bolt"], lw=THIN)
         doc.paint(poly([(14, 100), (4, 118), (12, 118), (6, 134), (24, 112),
                         (16, 112), (22, 100)]), c["bolt"], lw=2)
-    return draw
-
-
-def moon_window(c):
-    def draw(doc):
-        pass
     return draw
 
 
