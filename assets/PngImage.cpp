@@ -20,6 +20,9 @@ bool decodePng(const unsigned char* data, std::size_t size, int maxSize, PngImag
         png_image_free(&image);
         return false;
     }
+    // 16-bit samples are read as they are stored, as for 8-bit ones; libpng would
+    // otherwise take them as linear light and brighten them on the way to 8 bits.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     image.format = PNG_FORMAT_RGBA;
     out.width = int(image.width);
     out.height = int(image.height);

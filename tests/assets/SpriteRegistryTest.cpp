@@ -1,0 +1,229 @@
+// Sprites: one display list per picture, each binding its own texture (or texture 0 when the
+// picture cannot be loaded) and drawing the picture upright on a unit square.
+#include "assets/SpriteRegistry.h"
+
+#include "assets/ScratchDir.h"
+#include "support/GlContext.h"
+#include "support/TestPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// The texture a display list binds: a sentinel texture is bound first, so a list that
+// binds nothing is told apart from one that binds texture 0.
+GLint textureBoundBy(int list) {
+    static GLuint sentinel = 0;
+    if (!sentinel) glGenTextures(1, &sentinel);
+    glBindTexture(GL_TEXTURE_2D, sentinel);
+    glCallList(GLuint(list));
+    GLint bound = -1;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return bound == GLint(sentinel) ? -1 : bound;
+}
+
+// The first texel of a texture, as 0xRRGGBB.
+std::uint32_t firstTexel(GLint texture) {
+    Bytes texels(64 * 4);
+    glBindTexture(GL_TEXTURE_2D, GLuint(texture));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    GLint w = 0, h = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    if (w * h * 4 > int(texels.size())) texels.resize(std::size_t(w * h * 4));
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return (std::uint32_t(texels[0]) << 16) | (std::uint32_t(texels[1]) << 8) | texels[2];
+}
+
+std::uint32_t slotColour(int slot) {
+    return (std::uint32_t(slot * 5) << 16) | (std::uint32_t(255 - slot * 5) << 8) | 0x40;
+}
+
+// Ways a picture can be unusable, used in turn for the slots left without a good picture.
+enum class Breakage { Missing, Empty, Text, Truncated };
+
+void writeBroken(const char* path, Breakage how) {
+    const Bytes good = solidPng(4, 4, 0x808080);
+    switch (how) {
+    case Breakage::Missing: break;
+    case Breakage::Empty: writeFile(path, {}); break;
+    case Breakage::Text: writeFile(path, {'n', 'o', 't', ' ', 'p', 'n', 'g'}); break;
+    case Breakage::Truncated: writeFile(path, Bytes(good.begin(), good.begin() + good.size() / 2)); break;
+    }
+}
+
+} // namespace
+
+TEST(SpriteRegistry, EverySlotGetsASpriteWhenNoPictureExists) {
+    REQUIRE_GL();
+    ScratchDir dir; // no picture in ./images
+    SpriteRegistry registry;
+    std::set<int> lists;
+    for (int slot = 0; slot < SpriteCount; ++slot) {
+        SCOPED_TRACE(spritePaths[slot]);
+        ASSERT_GE(registry.slots[slot], 0);
+        EXPECT_TRUE(glIsList(GLuint(registry.slots[slot])));
+        EXPECT_EQ(textureBoundBy(registry.slots[slot]), 0);
+        lists.insert(registry.slots[slot]);
+    }
+    EXPECT_EQ(lists.size(), std::size_t(SpriteCount));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST(SpriteRegistry, EachPictureGetsItsOwnTextureAndBrokenOnesDoNotStopTheRest) {
+    REQUIRE_GL();
+    ScratchDir dir;
+    // Every third slot has a broken picture, each kind of breakage in turn; the others a
+    // picture of a colour of their own.
+    const Breakage kinds[] = {Breakage::Missing, Breakage::Empty, Breakage::Text,
+                              Breakage::Truncated};
+    for (int slot = 0; slot < SpriteCount; ++slot) {
+        if (slot % 3 == 1)
+            writeBroken(spritePaths[slot], kinds[(slot / 3) % 4]);
+        else
+            writeFile(spritePaths[slot], solidPng(2, 2, slotColour(slot)));
+    }
+    SpriteRegistry registry;
+    std::set<GLint> textures;
+    for (int slot = 0; slot < SpriteCount; ++slot) {
+        SCOPED_TRACE(spritePaths[slot]);
+        ASSERT_GE(registry.slots[slot], 0);
+        const GLint texture = textureBoundBy(registry.slots[slot]);
+        if (slot % 3 == 1) {
+            EXPECT_EQ(texture, 0);
+            continue;
+        }
+        ASSERT_GT(texture, 0);
+        EXPECT_EQ(firstTexel(texture), slotColour(slot));
+        EXPECT_TRUE(textures.insert(texture).second) << "texture shared with another slot";
+    }
+}
+
+TEST(MakeSprite, LoadsOnlyWhatIsMissing) {
+    REQUIRE_GL();
+    ScratchDir dir;
+    writeFile("images/a.png", solidPng(2, 2, 0xa00000));
+    writeFile("images/b.png", solidPng(2, 2, 0x00b000));
+
+    // Empty slots: the picture is loaded into the texture slot and the list binds it.
+    int list = -1, texture = -1;
+    makeSprite(list, texture, "./images/a.png");
+    ASSERT_GE(list, 0);
+    ASSERT_GT(texture, 0);
+    EXPECT_EQ(textureBoundBy(list), texture);
+    EXPECT_EQ(firstTexel(texture), 0xa00000u);
+
+    // A filled list slot: nothing is loaded and the list is left as it was.
+    const int firstList = list;
+    int freshTexture = -1;
+    makeSprite(list, freshTexture, "./images/b.png");
+    EXPECT_EQ(list, firstList);
+    EXPECT_EQ(freshTexture, -1);
+    EXPECT_EQ(textureBoundBy(list), texture);
+
+    // A filled texture slot is used as it is; the path is not even read.
+    int secondList = -1;
+    int given = texture;
+    makeSprite(secondList, given, "./images/none.png");
+    ASSERT_GE(secondList, 0);
+    EXPECT_NE(secondList, firstList);
+    EXPECT_EQ(given, texture);
+    EXPECT_EQ(textureBoundBy(secondList), texture);
+
+    // A picture that cannot be loaded: texture 0, recorded in the slot and bound.
+    int brokenList = -1, brokenTexture = -1;
+    makeSprite(brokenList, brokenTexture, "./images/none.png");
+    ASSERT_GE(brokenList, 0);
+    EXPECT_EQ(brokenTexture, 0);
+    EXPECT_EQ(textureBoundBy(brokenList), 0);
+}
+
+namespace {
+
+// 8 x 6 texels: a colour of its own in each corner texel, grey elsewhere.
+std::uint32_t cornerTexels(int x, int y, int w, int h) {
+    if (x == 0 && y == 0) return 0xff0000ff;         // top left: red
+    if (x == w - 1 && y == 0) return 0x00ff00ff;     // top right: green
+    if (x == 0 && y == h - 1) return 0x0000ffff;     // bottom left: blue
+    if (x == w - 1 && y == h - 1) return 0xffff00ff; // bottom right: yellow
+    return 0x808080ff;
+}
+
+struct WindowPoint {
+    const char* where;
+    int wx, wy;           // window pixel, origin top left
+    std::uint32_t colour; // 0xRRGGBB
+};
+
+bool near(std::uint32_t a, std::uint32_t b, int tolerance) {
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int d = int((a >> shift) & 0xff) - int((b >> shift) & 0xff);
+        if (d > tolerance || d < -tolerance) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(SpriteRendering, PictureAtFullRoomSizeCoversTheWindowUpright) {
+    REQUIRE_GL();
+    ScratchDir dir;
+    writeFile("images/corners.png", encodePng(8, 6, cornerTexels));
+    int list = -1, texture = -1;
+    makeSprite(list, texture, "./images/corners.png");
+    ASSERT_GT(texture, 0);
+
+    clearFrame();
+    drawSprite(-1); // draws nothing
+    for (const WindowPoint p : {WindowPoint{"top left", 0, 0, 0}, {"centre", 512, 384, 0},
+                                {"bottom right", 1023, 767, 0}})
+        EXPECT_EQ(pixelAt(p.wx, p.wy), 0xffffffu) << "-1 drew something at " << p.where;
+
+    clearFrame();
+    glEnable(GL_TEXTURE_2D);
+    glColor4f(1, 1, 1, 1);
+    glPushMatrix();
+    glTranslatef(0, 37.5f, 0);
+    glScalef(100, 75, 1);
+    drawSprite(list);
+    glPopMatrix();
+    glDisable(GL_TEXTURE_2D);
+
+    // Each texel is 128 x 128 window pixels; the centres of the corner texels show their
+    // colours, the centres of their neighbours grey.
+    const WindowPoint texelCentres[] = {
+        {"top left", 64, 64, 0xff0000},       {"top right", 960, 64, 0x00ff00},
+        {"bottom left", 64, 704, 0x0000ff},   {"bottom right", 960, 704, 0xffff00},
+        {"right of top left", 192, 64, 0x808080}, {"below top left", 64, 192, 0x808080},
+        {"left of bottom right", 832, 704, 0x808080}, {"above bottom right", 960, 576, 0x808080},
+    };
+    for (const WindowPoint& p : texelCentres)
+        EXPECT_TRUE(near(pixelAt(p.wx, p.wy), p.colour, 4))
+            << p.where << ": 0x" << std::hex << pixelAt(p.wx, p.wy);
+
+    // The outermost window pixels are covered too: the corner's colour, at most darkened by
+    // the clamped edge, never the white of the clear.
+    const WindowPoint windowCorners[] = {{"top left", 0, 0, 0xff0000},
+                                         {"top right", 1023, 0, 0x00ff00},
+                                         {"bottom left", 0, 767, 0x0000ff},
+                                         {"bottom right", 1023, 767, 0xffff00}};
+    for (const WindowPoint& p : windowCorners) {
+        const std::uint32_t seen = pixelAt(p.wx, p.wy);
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const int want = int((p.colour >> shift) & 0xff), got = int((seen >> shift) & 0xff);
+            if (want == 0)
+                EXPECT_LE(got, 4) << p.where << ": 0x" << std::hex << seen;
+            else
+                EXPECT_GE(got, 0x40) << p.where << ": 0x" << std::hex << seen;
+        }
+    }
+}
