@@ -1,0 +1,107 @@
+// The room behind the child follows the stage; the title covers the window, alpha ignored.
+#include "assets/Backdrop.h"
+
+#include "assets/ScratchDir.h"
+#include "child/Child.h"
+#include "support/GlContext.h"
+#include "support/TestPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+// 64 x 48 texels, so the clamped edge darkens only the outermost 8 window pixels.
+const int pictureW = 64, pictureH = 48;
+
+std::uint32_t babyRoom(int, int, int, int) { return 0xd02020ff; }
+std::uint32_t tweenRoom(int, int, int, int) { return 0x20d020ff; }
+// The teen room is fully transparent on its left half.
+std::uint32_t teenRoom(int x, int, int w, int) { return x < w / 2 ? 0x2020d000 : 0x2020d0ff; }
+// The title: top half fully transparent, bottom half nearly so; drawn opaque all the same.
+std::uint32_t title(int, int y, int, int h) { return y < h / 2 ? 0xe0a00000 : 0x40c0c010; }
+
+struct Spot {
+    const char* where;
+    int wx, wy;
+};
+const Spot leftSpots[] = {{"top left", 12, 12}, {"bottom left", 12, 755}, {"left middle", 300, 384}};
+const Spot rightSpots[] = {{"top right", 1011, 12}, {"bottom right", 1011, 755},
+                           {"right middle", 700, 384}};
+
+void loadBackdrop() {
+    Backdrop& backdrop = Backdrop::instance();
+    // Another test of this program may have filled the singleton's sprites already.
+    backdrop.babyRoom = backdrop.tweenRoom = backdrop.teenRoom = backdrop.titleScreen = -1;
+    writeFile("images/background.png", encodePng(pictureW, pictureH, babyRoom));
+    writeFile("images/tween-bedroom.png", encodePng(pictureW, pictureH, tweenRoom));
+    writeFile("images/teen-bedroom.png", encodePng(pictureW, pictureH, teenRoom));
+    writeFile("images/titlescreen.png", encodePng(pictureW, pictureH, title));
+    backdrop.loadPictures();
+    backdrop.setRect(75, 50, 0, -50);
+}
+
+void expectDrawingStateRestored() {
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+    GLfloat colour[4] = {0, 0, 0, 0};
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_EQ(colour[0], 1.0f);
+    EXPECT_EQ(colour[1], 1.0f);
+    EXPECT_EQ(colour[2], 1.0f);
+    EXPECT_EQ(colour[3], 1.0f);
+}
+
+struct RoomCase {
+    const char* stage;
+    int stageKind;
+    std::uint32_t left, right; // what the room's halves show
+};
+
+} // namespace
+
+TEST(Backdrop, RoomFollowsTheStageAndLetsTheClearShowThroughTransparency) {
+    REQUIRE_GL();
+    ScratchDir dir;
+    loadBackdrop();
+    const int savedKind = child.stageKind;
+    const RoomCase cases[] = {
+        {"Baby", Baby, 0xd02020, 0xd02020},
+        {"Tween", Tween, 0x20d020, 0x20d020},
+        {"Teen", Teen, 0xffffff, 0x2020d0},
+        {"Finale", Finale, 0xffffff, 0x2020d0}, // the finale happens in the teen's room
+    };
+    for (const RoomCase& c : cases) {
+        SCOPED_TRACE(c.stage);
+        child.stageKind = c.stageKind;
+        clearFrame();
+        // Something else may have left a tint behind; the room sets its own colour.
+        glColor4f(0.2f, 0.2f, 0.2f, 1);
+        Backdrop::instance().drawRoom();
+        expectDrawingStateRestored();
+        for (const Spot& s : leftSpots)
+            EXPECT_EQ(pixelAt(s.wx, s.wy), c.left) << s.where << ": 0x" << std::hex << pixelAt(s.wx, s.wy);
+        for (const Spot& s : rightSpots)
+            EXPECT_EQ(pixelAt(s.wx, s.wy), c.right) << s.where << ": 0x" << std::hex << pixelAt(s.wx, s.wy);
+    }
+    child.stageKind = savedKind;
+}
+
+TEST(Backdrop, TitleFillsTheWindowOpaqueWhateverItsAlpha) {
+    REQUIRE_GL();
+    ScratchDir dir;
+    loadBackdrop();
+    clearFrame();
+    glColor4f(0.2f, 0.2f, 0.2f, 1);
+    Backdrop::instance().drawTitle();
+    expectDrawingStateRestored();
+    const Spot top[] = {{"top left", 12, 12}, {"top right", 1011, 12}, {"upper middle", 512, 200}};
+    const Spot bottom[] = {{"bottom left", 12, 755}, {"bottom right", 1011, 755},
+                           {"lower middle", 512, 560}};
+    for (const Spot& s : top)
+        EXPECT_EQ(pixelAt(s.wx, s.wy), 0xe0a000u) << s.where << ": 0x" << std::hex << pixelAt(s.wx, s.wy);
+    for (const Spot& s : bottom)
+        EXPECT_EQ(pixelAt(s.wx, s.wy), 0x40c0c0u) << s.where << ": 0x" << std::hex << pixelAt(s.wx, s.wy);
+}
