@@ -10,4 +10,4 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCRADLEWICK_SANITIZE=ON -
 cmake --build build-sanitize -j"$(nproc)"
 run() { xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$1" --output-on-failure; }
 run build
-ASAN_OPTIONS=detect_leaks=1 run build-sanitize
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" run build-sanitize

@@ -5,7 +5,13 @@
 #include <GL/freeglut.h>
 
 #include <cmath>
+#include <dlfcn.h>
+#include <initializer_list>
 #include <cstdlib>
+
+namespace {
+int window = 0;
+}
 
 bool ensureGlContext() {
     static int state = 0; // 0 untried, 1 ready, -1 impossible
@@ -15,13 +21,22 @@ bool ensureGlContext() {
         state = -1;
         return false;
     }
+    // Keep the GL driver mapped to the end, so the leak checker can name what it leaves behind
+    // (and its suppressions can match it) instead of seeing an unknown module.
+    for (const char* lib : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+        dlopen(lib, RTLD_LAZY | RTLD_NODELETE);
     int argc = 1;
     char name[] = "tests";
     char* argv[] = {name, nullptr};
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
     glutInitWindowSize(1024, 768);
-    glutCreateWindow("tests");
+    window = glutCreateWindow("tests");
+    // The GL driver's buffers go with the window; without this the leak checker blames us.
+    std::atexit([] {
+        glutDestroyWindow(window);
+        glutExit();
+    });
     Camera::instance().reshape(1024, 768);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_DEPTH_TEST);
