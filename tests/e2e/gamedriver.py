@@ -1,0 +1,378 @@
+"""Shared helpers for the end-to-end tests: run the real game under the X display,
+drive it with xdotool as a player would, read what it prints, look at the screen.
+
+Every test script is run as `python3 test_x.py <path-to-cradlewick>` from the
+repository root, under a display provided by xvfb-run.
+"""
+
+import os
+import subprocess
+import sys
+import threading
+import time
+import zlib
+
+WINDOW_NAME = "Cradlewick"
+WINDOW_W, WINDOW_H = 1024, 768
+WINDOW_POS = (100, 100)
+UNITS_PER_PIXEL = 0.09765625  # 100 world units across 1024 pixels
+
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+class TestFailure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise TestFailure(message)
+
+
+def world_to_window(x, y):
+    """World units to window pixels (origin at the window's top-left corner)."""
+    return 512 + x / UNITS_PER_PIXEL, 768 - y / UNITS_PER_PIXEL
+
+
+def item_centre(index):
+    """Window pixel of the centre of item `index` on the bar."""
+    return world_to_window(40, 63 - 18.75 * index)
+
+
+def image_exists(name):
+    return os.path.exists(os.path.join(REPO, "images", name))
+
+
+def run_tool(*args, timeout=10):
+    out = subprocess.run(list(args), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                         timeout=timeout)
+    if out.returncode != 0:
+        raise TestFailure("%s failed (%d): %s" % (" ".join(args), out.returncode,
+                                                   out.stderr.decode(errors="replace").strip()))
+    return out.stdout.decode(errors="replace")
+
+
+class Image:
+    """A screenshot of the whole screen as 8-bit RGB."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return self.data[i], self.data[i + 1], self.data[i + 2]
+
+    def samples(self, box, step=4):
+        x0, y0, x1, y1 = [int(round(v)) for v in box]
+        x0, y0 = max(x0, 0), max(y0, 0)
+        x1, y1 = min(x1, self.width), min(y1, self.height)
+        for y in range(y0, y1, step):
+            for x in range(x0, x1, step):
+                yield self.pixel(x, y)
+
+    def save_png(self, path):
+        rows = b"".join(b"\0" + self.data[3 * self.width * y:3 * self.width * (y + 1)]
+                        for y in range(self.height))
+
+        def chunk(kind, body):
+            return (len(body).to_bytes(4, "big") + kind + body
+                    + (zlib.crc32(kind + body) & 0xFFFFFFFF).to_bytes(4, "big"))
+
+        header = (self.width.to_bytes(4, "big") + self.height.to_bytes(4, "big")
+                  + bytes([8, 2, 0, 0, 0]))
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                    + chunk(b"IDAT", zlib.compress(rows, 6)) + chunk(b"IEND", b""))
+
+
+def screenshot():
+    """The root window, as `import` sees it."""
+    raw = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=30)
+    if raw.returncode != 0:
+        raise TestFailure("import failed: " + raw.stderr.decode(errors="replace"))
+    data = raw.stdout
+    # P6 header: magic, width, height, maxval, each followed by whitespace.
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos) + 1
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    check(fields[0] == b"P6" and fields[3] == b"255", "unexpected screenshot format")
+    width, height = int(fields[1]), int(fields[2])
+    pixels = data[pos + 1:pos + 1 + 3 * width * height]
+    check(len(pixels) == 3 * width * height, "short screenshot")
+    return Image(width, height, pixels)
+
+
+def mean_difference(a, b, box, step=4):
+    """Mean absolute difference per channel (0..255) between two screenshots in a box."""
+    total = count = 0
+    for pa, pb in zip(a.samples(box, step), b.samples(box, step)):
+        total += abs(pa[0] - pb[0]) + abs(pa[1] - pb[1]) + abs(pa[2] - pb[2])
+        count += 3
+    return total / max(count, 1)
+
+
+def distinct_colours(img, box, step=4):
+    return len(set(img.samples(box, step)))
+
+
+class Game:
+    """One run of the game. Use as a context manager: the game is always killed at the end."""
+
+    def __init__(self, exe, cwd=None, env=None):
+        self.exe = os.path.abspath(exe)
+        self.cwd = cwd or os.getcwd()
+        self.env = dict(os.environ)
+        self.env.setdefault("SDL_AUDIODRIVER", "dummy")
+        if env:
+            self.env.update(env)
+        self.proc = None
+        self.window = None
+        self.origin = (0, 0)
+        self.lines = []  # (arrival time, text) of every stdout line
+        self._lock = threading.Lock()
+        self.stderr_path = None
+
+    # --- process -----------------------------------------------------------------
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.kill()
+        return False
+
+    def start(self, window_timeout=30):
+        self.stderr_path = os.path.join(
+            os.environ.get("TMPDIR", "/tmp"), "cradlewick-e2e-%d.err" % os.getpid())
+        self._stderr = open(self.stderr_path, "wb")
+        self.proc = subprocess.Popen([self.exe], cwd=self.cwd, env=self.env,
+                                     stdout=subprocess.PIPE, stderr=self._stderr,
+                                     stdin=subprocess.DEVNULL)
+        self._reader = threading.Thread(target=self._read_stdout, daemon=True)
+        self._reader.start()
+        self.window = self._find_window(window_timeout)
+        self.origin = self._settled_origin()
+
+    def _settled_origin(self, timeout=15):
+        """The window is shown at once but only moved to its place (100, 100) when the
+        game's event loop runs, after the pictures and sounds are loaded: wait for that.
+        If it never gets there, the last position is kept and the caller may complain."""
+        deadline = time.monotonic() + timeout
+        while True:
+            now = self.geometry()[:2]
+            if now == WINDOW_POS or time.monotonic() > deadline:
+                return now
+            time.sleep(0.1)
+
+    def _read_stdout(self):
+        for raw in self.proc.stdout:
+            with self._lock:
+                self.lines.append((time.monotonic(), raw.decode(errors="replace").rstrip("\n")))
+
+    def _find_window(self, timeout):
+        deadline = time.monotonic() + timeout
+        while True:
+            # --sync waits for the window; a search can still come back empty or fail
+            # when other windows come and go meanwhile, so ask again.
+            try:
+                out = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                      str(self.proc.pid), "--name", "^%s$" % WINDOW_NAME],
+                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                     timeout=max(1, deadline - time.monotonic()))
+                ids = out.stdout.decode().split()
+                if ids:
+                    return ids[0]
+            except subprocess.TimeoutExpired:
+                pass
+            if self.proc.poll() is not None or time.monotonic() > deadline:
+                raise TestFailure("no window named %r within %d s (game status %s); stderr: %s"
+                                  % (WINDOW_NAME, timeout, self.proc.poll(), self.stderr_text()))
+            time.sleep(0.1)
+
+    def stderr_text(self):
+        try:
+            with open(self.stderr_path, "rb") as f:
+                return f.read().decode(errors="replace")[-2000:]
+        except OSError:
+            return ""
+
+    def running(self):
+        return self.proc is not None and self.proc.poll() is None
+
+    def wait_exit(self, timeout):
+        """The exit status, or a failure if the game is still running after `timeout` s."""
+        try:
+            code = self.proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            shown = subprocess.run(["xdotool", "search", "--pid", str(self.proc.pid),
+                                    "--name", "^%s$" % WINDOW_NAME],
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+            raise TestFailure("the game did not end within %g s (its window is %s)"
+                              % (timeout, "still shown" if shown.strip() else "gone"))
+        self._reader.join(timeout=5)
+        return code
+
+    def kill(self):
+        if self.proc is not None and self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait(timeout=10)
+        if self.proc is not None:
+            self._reader.join(timeout=5)
+        if getattr(self, "_stderr", None):
+            self._stderr.close()
+            self._stderr = None
+            try:
+                os.unlink(self.stderr_path)
+            except OSError:
+                pass
+
+    # --- window ------------------------------------------------------------------
+
+    def geometry(self):
+        """(x, y, width, height) of the window on the screen."""
+        info = run_tool("xwininfo", "-id", self.window)
+        values = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                int(values["Width"]), int(values["Height"]))
+
+    # --- input -------------------------------------------------------------------
+
+    def screen_point(self, wx, wy):
+        return int(round(self.origin[0] + wx)), int(round(self.origin[1] + wy))
+
+    def move_screen(self, sx, sy):
+        """Move the pointer to screen pixel (sx, sy)."""
+        run_tool("xdotool", "mousemove", str(int(sx)), str(int(sy)))
+        time.sleep(0.05)
+
+    def move(self, wx, wy):
+        """Move the pointer to window pixel (wx, wy)."""
+        self.move_screen(*self.screen_point(wx, wy))
+
+    def move_world(self, x, y):
+        self.move(*world_to_window(x, y))
+
+    def press(self, button=1):
+        run_tool("xdotool", "mousedown", str(button))
+
+    def release(self, button=1):
+        run_tool("xdotool", "mouseup", str(button))
+
+    def click(self, wx, wy, button=1):
+        self.move(wx, wy)
+        self.press(button)
+        time.sleep(0.1)
+        self.release(button)
+
+    def drag_world(self, points, step=2.0):
+        """Press at the first world point, move through the others in small steps
+        (every step is one motion event) and release at the last."""
+        self.move_world(*points[0])
+        self.press()
+        args = []
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            n = max(1, int(((x1 - x0) ** 2 + (y1 - y0) ** 2) ** 0.5 / step))
+            for k in range(1, n + 1):
+                sx, sy = self.screen_point(*world_to_window(x0 + (x1 - x0) * k / n,
+                                                            y0 + (y1 - y0) * k / n))
+                args += ["mousemove", str(sx), str(sy), "sleep", "0.01"]
+        if args:
+            run_tool("xdotool", *args, timeout=60)
+        self.release()
+
+    def select_item(self, index):
+        self.click(*item_centre(index))
+
+    def key(self, name):
+        """Type a key into the game window (the pointer is put inside it first)."""
+        self.move(WINDOW_W / 2, WINDOW_H / 2)
+        run_tool("xdotool", "windowfocus", "--sync", self.window)
+        run_tool("xdotool", "key", name)
+
+    # --- output ------------------------------------------------------------------
+
+    def output(self):
+        with self._lock:
+            return list(self.lines)
+
+    def wait_for(self, condition, timeout, what):
+        """Poll `condition()` until it is true; fail with `what` after `timeout` s."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if not self.running() and not condition():
+                raise TestFailure("the game ended (status %s) while waiting for %s"
+                                  % (self.proc.poll(), what))
+            if time.monotonic() > deadline:
+                raise TestFailure("timed out after %g s waiting for %s" % (timeout, what))
+            time.sleep(0.05)
+
+
+def split_fades(lines):
+    """Split the printed opacity lines into fades. A fade rises from near 0 towards 1 and
+    then falls; a new one begins where a falling sequence rises again, or after a pause.
+    Returns a list of lists of (time, opacity). Fails on any line that is not an opacity."""
+    fades, current, falling = [], [], False
+    for t, text in lines:
+        try:
+            value = float(text)
+        except ValueError:
+            raise TestFailure("unexpected line on standard output: %r" % text)
+        check(0.0 <= value <= 1.0, "printed opacity out of range: %r" % text)
+        if current:
+            last_t, last_v = current[-1]
+            if (falling and value > last_v) or t - last_t > 0.75:
+                fades.append(current)
+                current, falling = [], False
+            elif value < last_v:
+                falling = True
+        current.append((t, value))
+    if current:
+        fades.append(current)
+    return fades
+
+
+def fade_shape(fade):
+    """(rise seconds, fall seconds, peak opacity) of one fade, from arrival times."""
+    values = [v for _, v in fade]
+    peak_index = values.index(max(values))
+    return (fade[peak_index][0] - fade[0][0], fade[-1][0] - fade[peak_index][0],
+            values[peak_index])
+
+
+def run_main(scenarios):
+    """Run each (name, function(exe)) scenario, print one line per scenario and a
+    summary, and exit non-zero if any failed."""
+    if len(sys.argv) != 2:
+        print("usage: %s <path-to-cradlewick>" % sys.argv[0], file=sys.stderr)
+        sys.exit(2)
+    exe = sys.argv[1]
+    passed = failed = 0
+    for name, scenario in scenarios:
+        started = time.monotonic()
+        try:
+            scenario(exe)
+        except (TestFailure, subprocess.TimeoutExpired) as e:
+            failed += 1
+            print("FAIL %s: %s" % (name, e), flush=True)
+        else:
+            passed += 1
+            print("ok   %s (%.1f s)" % (name, time.monotonic() - started), flush=True)
+    print("%d passed, %d failed" % (passed, failed))
+    sys.exit(1 if failed else 0)
