@@ -59,12 +59,22 @@ SOLE = "#fbf7ef"
 SOLE_SHADE = "#d8d2c4"
 
 # Teen clothes
-HOODIE = "#3d4160"
-HOODIE_SHADE = "#2c2f48"
-HOODIE_LIGHT = "#545a80"
+HOODIE = "#474753"
+HOODIE_SHADE = "#34343e"
+HOODIE_LIGHT = "#5d5d6c"
 STRING = "#d9dbe8"
 JEANS = "#4d6ea6"
 JEANS_SHADE = "#3a5687"
 JEANS_SEAM = "#c99a4a"
 SHOE = "#2e2b33"
 SHOE_SHADE = "#1f1d24"
+
+# More tones of the child's pictures
+EYE_WHITE_SHADE = "#e8dccb"
+TEETH_SHADE = "#e2d6c0"
+CHEEK_FLUSH = "#f5847a"  # crying, laughing, frustrated
+ANGER = "#d8322e"  # the little anger mark
+HOODIE_DARK = "#26262e"  # inside of the pocket, hood's underside, rib lines
+AGLET = "#9aa0b8"
+MONSTER_BELLY_LINE = "#a7bb68"
+MONSTER_PURPLE_LIGHT = "#9370b8"
