@@ -4,27 +4,27 @@
 // The game's 21 clips, built once from the sprite registry. Holders refer to these members
 // and share their playback.
 struct AnimLibrary {
-    AnimClip babyCryClip;         // 0
-    AnimClip babyLaughClip;       // 1
-    AnimClip babySmileClip;       // 2
-    AnimClip babySleepyLaughClip; // 3
-    AnimClip babyBlinkSmileClip;  // 4
-    AnimClip tweenWalkRightClip;  // 5
-    AnimClip tweenWalkLeftClip;   // 6
-    AnimClip tweenStandAClip;     // 7
-    AnimClip tweenStandBClip;     // 8
-    AnimClip tweenHappyOpenClip;  // 9
-    AnimClip tweenCryClip;        // 10
-    AnimClip tweenFrustratedClip; // 11
-    AnimClip tweenNeutralOpenClip;// 12
-    AnimClip teenWalkRightClip;   // 13
-    AnimClip teenWalkLeftClip;    // 14
-    AnimClip teenStandAClip;      // 15
-    AnimClip teenStandBClip;      // 16
-    AnimClip teenHappyClip;       // 17
-    AnimClip teenCryClip;         // 18
-    AnimClip teenShockedClip;     // 19
-    AnimClip teenNeutralOpenClip; // 20
+    AnimClip babyCryClip;          // 0
+    AnimClip babyLaughClip;        // 1
+    AnimClip babySmileClip;        // 2
+    AnimClip babySleepyLaughClip;  // 3
+    AnimClip babyBlinkSmileClip;   // 4
+    AnimClip tweenWalkRightClip;   // 5
+    AnimClip tweenWalkLeftClip;    // 6
+    AnimClip tweenStandAClip;      // 7
+    AnimClip tweenStandBClip;      // 8
+    AnimClip tweenHappyOpenClip;   // 9
+    AnimClip tweenCryClip;         // 10
+    AnimClip tweenFrustratedClip;  // 11
+    AnimClip tweenNeutralOpenClip; // 12
+    AnimClip teenWalkRightClip;    // 13
+    AnimClip teenWalkLeftClip;     // 14
+    AnimClip teenStandAClip;       // 15
+    AnimClip teenStandBClip;       // 16
+    AnimClip teenHappyClip;        // 17
+    AnimClip teenCryClip;          // 18
+    AnimClip teenShockedClip;      // 19
+    AnimClip teenNeutralOpenClip;  // 20
 
     // Reads the sprite ids from the registry, which must be complete.
     AnimLibrary();
@@ -33,4 +33,5 @@ struct AnimLibrary {
     AnimClip& clip(int index);
 };
 
-extern AnimLibrary* animLibrary; // made at start-up after the sprites, released when the window closes
+extern AnimLibrary*
+    animLibrary; // made at start-up after the sprites, released when the window closes

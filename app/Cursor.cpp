@@ -8,11 +8,7 @@
 void Cursor::draw() const {
     const Item* item = itemBar.selectedItem();
     if (!item && !gunSelected) return;
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0);
+    beginSprites();
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glTranslatef(x, y, 1);
@@ -24,8 +20,5 @@ void Cursor::draw() const {
         drawSprite(item->spriteId());
     }
     glPopMatrix();
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
-    glColor4f(1, 1, 1, 1);
+    endSprites();
 }

@@ -32,23 +32,22 @@ void routeButton(float x, float y, bool isLeft, bool isDown) {
     child.lastTouch = {-1, -1};
 }
 
-void onMotion(int sx, int sy) {
+namespace {
+
+void trackPointer(int sx, int sy, bool buttonHeld) {
     if (windowClosed) return;
     PointerState& pointer = PointerState::instance();
     const WorldPoint p = Camera::instance().mapPointer(sx, sy);
     pointer.worldX = p.x;
     pointer.worldY = p.y;
-    pointerMoved(p.x, p.y, pointer.buttonState[0] == GLUT_DOWN);
+    // Only the left button makes the item act; the others just move the cursor.
+    pointerMoved(p.x, p.y, buttonHeld && pointer.buttonState[0] == GLUT_DOWN);
 }
 
-void onPassiveMotion(int sx, int sy) {
-    if (windowClosed) return;
-    PointerState& pointer = PointerState::instance();
-    const WorldPoint p = Camera::instance().mapPointer(sx, sy);
-    pointer.worldX = p.x;
-    pointer.worldY = p.y;
-    pointerMoved(p.x, p.y, false);
-}
+} // namespace
+
+void onMotion(int sx, int sy) { trackPointer(sx, sy, true); }
+void onPassiveMotion(int sx, int sy) { trackPointer(sx, sy, false); }
 
 void pointerMoved(float x, float y, bool act) {
     cursor.setPosition(x, y);

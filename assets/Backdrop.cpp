@@ -39,20 +39,13 @@ void Backdrop::drawOverRect(int sprite) const {
 }
 
 void Backdrop::drawRoom() const {
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0);
+    beginSprites();
     glColor4f(1, 1, 1, 1);
     int room = teenRoom; // the finale happens in the teen's bedroom
     if (child.stageKind == Baby) room = babyRoom;
     if (child.stageKind == Tween) room = tweenRoom;
     drawOverRect(room);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
-    glColor4f(1, 1, 1, 1);
+    endSprites();
 }
 
 void Backdrop::drawTitle() const {

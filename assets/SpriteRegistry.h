@@ -77,6 +77,24 @@ void makeSprite(int& listSlot, int& textureSlot, const char* path);
 
 extern SpriteRegistry* spriteRegistry; // made at start-up, released when the window closes
 
+// Texturing, blending by alpha and the alpha test, as every sprite drawing wants them:
+// fully transparent pixels neither cover nor write depth.
+inline void beginSprites() {
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0);
+}
+
+// Switches them off again and leaves the colour opaque white.
+inline void endSprites() {
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(1, 1, 1, 1);
+}
+
 // Draws the sprite with the given display list; -1 draws nothing.
 inline void drawSprite(int list) {
     if (list >= 0) glCallList(GLuint(list));

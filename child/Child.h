@@ -26,7 +26,9 @@ struct Child {
     WaveFunction faceAngleWave = waveZero;
     float size = 1;  // edge of the child's unit square, world units
     float clock = 0; // seconds of updates, never reset
-    struct { float x, y; } lastTouch = {-1, -1}; // stroke start or where a rub last acted
+    struct {
+        float x, y;
+    } lastTouch = {-1, -1}; // stroke start or where a rub last acted
     int stageKind = 0;
 
     explicit Child(bool isInner);

@@ -16,11 +16,7 @@ void drawPart(SpriteSlot slot, float x, float y) {
 } // namespace
 
 void Child::draw() const {
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0);
+    beginSprites();
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glTranslatef(x, y, 0);
@@ -72,8 +68,5 @@ void Child::draw() const {
     glPopMatrix();
 
     glPopMatrix();
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
-    glColor4f(1, 1, 1, 1);
+    endSprites();
 }

@@ -34,11 +34,7 @@ Item* ItemBar::selectedItem() const {
 }
 
 void ItemBar::draw() const {
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0);
+    beginSprites();
     glMatrixMode(GL_MODELVIEW);
 
     glPushMatrix();
@@ -55,8 +51,5 @@ void ItemBar::draw() const {
         glPopMatrix();
     }
 
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
-    glColor4f(1, 1, 1, 1);
+    endSprites();
 }

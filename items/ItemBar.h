@@ -19,5 +19,5 @@ struct ItemBar {
     static float itemCentreY(int index) { return float(63 - 18.75 * index); }
 };
 
-extern ItemBar itemBar;   // the current stage's items
-extern bool gunSelected;  // the gun was the last item picked: the scope view is on
+extern ItemBar itemBar;  // the current stage's items
+extern bool gunSelected; // the gun was the last item picked: the scope view is on

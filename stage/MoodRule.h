@@ -11,9 +11,9 @@ struct MoodRule {
     WaveFunction faceScaleWave = waveOne;
     WaveFunction faceAngleWave = waveZero;
     float threshold = 1.0f;
-    float moodSet[4] = {-1, -1, -1, -1};                   // exactly -1 leaves a meter alone
+    float moodSet[4] = {-1, -1, -1, -1}; // exactly -1 leaves a meter alone
     bool endsStage = false;
-    float drift[8] = {-1, 0, 0, 0, 0, 0, 0, 0};            // rates then spreads; negative first: none
+    float drift[8] = {-1, 0, 0, 0, 0, 0, 0, 0}; // rates then spreads; negative first: none
     AnimClip* faceClip = nullptr;
     AnimClip* bodyClip = nullptr;
     bool oneShot = false;

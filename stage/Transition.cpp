@@ -22,10 +22,17 @@ bool Transition::advance(float dt) {
     if (elapsed >= duration * 0.5f && !switched) {
         switched = true;
         switch (child.stageKind) {
-        case Baby: child.loadStage(2); break;
-        case Tween: child.loadStage(3); break;
-        case Teen: child.loadStage(4); break;
-        default: std::exit(0); // the finale's fade ends the game under full white
+        case Baby:
+            child.loadStage(2);
+            break;
+        case Tween:
+            child.loadStage(3);
+            break;
+        case Teen:
+            child.loadStage(4);
+            break;
+        default:
+            std::exit(0); // the finale's fade ends the game under full white
         }
     }
     return true;
@@ -42,11 +49,7 @@ int formatOpacity(float opacity, char* text, int size) {
 }
 
 void Transition::draw() const {
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0);
+    beginSprites();
 
     const float alpha = opacity();
     char line[32];
@@ -61,8 +64,5 @@ void Transition::draw() const {
     drawSprite((*spriteRegistry)[SlotWhitescreen]);
     glPopMatrix();
 
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
-    glColor4f(1, 1, 1, 1);
+    endSprites();
 }
