@@ -10,11 +10,13 @@
 
 namespace {
 
-// freeglut exits after reporting; say in plain words why the game cannot start.
+// Without a window there is no game: say why in plain words and stop. freeglut carries on
+// after a user error handler returns, so this one must not return.
 void onGlutError(const char* format, va_list args) {
     std::fputs("cradlewick: cannot open the game window: ", stderr);
     std::vfprintf(stderr, format, args);
     std::fputs("\n", stderr);
+    std::exit(1);
 }
 
 } // namespace
