@@ -69,14 +69,19 @@ VOWELS = {
     "m": (250, 1100, 2300, 3300, 4200),   # nasal murmur (with antiformant)
     "h": (600, 1500, 2500, 3500, 4400),
 }
-BANDWIDTHS = (80, 100, 140, 200, 260)
+# F6..F8 hardly move with the vowel, but without them an all-pole cascade
+# falls off far too fast above F5 and the voice sounds muffled.
+UPPER = (5400, 6400, 7400)
+BANDWIDTHS = (80, 100, 140, 200, 260, 320, 400, 500)
 
 
 def vowel_tracks(points, t, scale=1.0, bw_scale=1.0):
-    """points [(time, vowel-name), ...] -> (F, B), each shape (5, len(t))."""
-    F = np.zeros((5, len(t)))
+    """points [(time, vowel-name), ...] -> (F, B), each shape (8, len(t))."""
+    F = np.zeros((8, len(t)))
     for i in range(5):
         F[i] = bp([(tt, VOWELS[v][i] * scale) for tt, v in points], t)
+    for i, f in enumerate(UPPER):
+        F[5 + i] = f * scale
     B = np.array([np.full(len(t), b * bw_scale) for b in BANDWIDTHS])
     return F, B
 
@@ -106,7 +111,7 @@ def voice(t, f0, amp, F, B, tilt=1.0, breath=0.05, hiss=None, jitter=0.004,
     """Source-filter voice by additive synthesis.
 
     f0, amp, tilt, breath: arrays over t (or scalars).
-    F, B: formant frequency / bandwidth tracks, shape (5, n).
+    F, B: formant frequency / bandwidth tracks, shape (nformants, n).
     hiss: optional array, level of unvoiced (whisper / h) noise.
     sub: optional array, level of a period-doubled subharmonic (rough voice).
     Each harmonic is weighted by the glottal slope k**-tilt times the formant
@@ -146,8 +151,10 @@ def voice(t, f0, amp, F, B, tilt=1.0, breath=0.05, hiss=None, jitter=0.004,
     nv = noise * pulse * breath * amp
     out += nv * rms(out) / (rms(noise) + 1e-12) if rms(out) > 0 else nv
     if hiss is not None:
+        # unvoiced breath ('h', sighs): hiss=1 is as loud as full voicing
+        level = rms(out) / (rms(amp) + 1e-12)
         hn = shaped_noise(t, F, B, r, nasal, tilt_db=3)
-        out += hiss * hn / (rms(hn) + 1e-12) * 0.3
+        out += hiss * hn / (rms(hn) + 1e-12) * level
     return out
 
 
@@ -203,11 +210,11 @@ def biquad(x, kind, f, q=0.707, gain_db=0.0):
     return signal.lfilter(np.array(b) / a[0], np.array(a) / a[0], x, axis=-1)
 
 
-def room_ir(seconds, seed, channels=1, damp_hz=5000, predelay=0.008, density_hz=None):
+def room_ir(seconds, seed, channels=1, damp_hz=5000, predelay=0.008):
     """Synthetic diffuse reverb impulse response (exponential noise decay).
 
-    `seconds` is the RT60.  High frequencies die faster (a low-pass whose
-    cutoff falls over the tail), which is what makes it sound like a room."""
+    `seconds` is the RT60.  The part above ~damp_hz/3 dies about twice as
+    fast as the rest, which is what makes it sound like a room."""
     r = rng(seed)
     n = int(seconds * SR * 1.1)
     t = np.arange(n) / SR
@@ -260,12 +267,33 @@ def normalize_peak(x, peak_db=-3.0):
     return x * (10 ** (peak_db / 20) / (np.max(np.abs(x)) + 1e-12))
 
 
-def finish_effect(x, peak_db=-3.0, fade_out=0.03, floor_db=-55.0, fade_in=0.0008):
-    """Common last step for effects: no DC, tail trimmed, faded, peak set.
+def compress(x, threshold_db=-14.0, ratio=3.0, attack=0.004, release=0.08):
+    """Feed-forward RMS compressor; threshold relative to the peak.  Evens
+    out a voice so it carries over the music at the same peak level."""
+    thr = np.max(np.abs(x)) * 10 ** (threshold_db / 20)
+    a_at = np.exp(-1 / (attack * SR))
+    a_re = np.exp(-1 / (release * SR))
+    p = x * x
+    env = np.empty_like(p)
+    e = 0.0
+    for i, v in enumerate(p):
+        c = a_at if v > e else a_re
+        e = c * e + (1 - c) * v
+        env[i] = e
+    lvl = np.sqrt(env) + 1e-12
+    gain = np.where(lvl > thr, (lvl / thr) ** (1 / ratio - 1), 1.0)
+    return x * gain
+
+
+def finish_effect(x, peak_db=-3.0, fade_out=0.03, floor_db=-55.0, fade_in=0.0008, comp=True):
+    """Common last step for effects: no DC, evened out, tail trimmed, faded,
+    peak set.
 
     The fade-in is under a millisecond: the sound starts at once but the
     first sample does not jump from zero."""
     x = biquad(x, "highpass", 30)
+    if comp:
+        x = compress(x)
     x = trim_tail(x, floor_db)
     x = fade(x, fade_in, fade_out)
     return normalize_peak(x, peak_db)

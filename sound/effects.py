@@ -18,9 +18,11 @@ import numpy as np
 import dsp
 from dsp import SR, bp, times
 
-BABY = dict(scale=1.55, bw=1.7)
-TWEEN = dict(scale=1.3, bw=1.35)
-TEEN = dict(scale=1.12, bw=1.15)
+# scale: formant scale; bw: bandwidth scale; air: dB of a gentle high shelf
+# (the breathy 'air' of a close voice).
+BABY = dict(scale=1.55, bw=1.7, air=3)
+TWEEN = dict(scale=1.3, bw=1.35, air=5)
+TEEN = dict(scale=1.12, bw=1.15, air=2)
 
 
 def cents(c):
@@ -40,44 +42,52 @@ def room(x, seed, rt=0.35, wet=0.12, damp=6000):
     return dsp.add_reverb(x, ir, wet)
 
 
+def part(s, fin=0.004, fout=0.015):
+    """A piece of a composite sound: short fades so its edges do not click."""
+    return dsp.fade(s, fin, fout)
+
+
 def say(t, who, f0, amp, vowels, seed, tilt=1.0, breath=0.06, hiss=None,
         jitter=0.004, shimmer=0.04, nasal=None, sub=None):
     F, B = dsp.vowel_tracks(vowels, t, who["scale"], who["bw"])
-    return dsp.voice(t, f0, amp, F, B, tilt=tilt, breath=breath, hiss=hiss,
-                     jitter=jitter, shimmer=shimmer, seed=seed, nasal=nasal, sub=sub)
+    y = dsp.voice(t, f0, amp, F, B, tilt=tilt, breath=breath, hiss=hiss,
+                  jitter=jitter, shimmer=shimmer, seed=seed, nasal=nasal, sub=sub)
+    return dsp.biquad(y, "highshelf", 4200 * who["scale"] / 1.3, 0.6, who["air"])
 
 
 # --- the slap -------------------------------------------------------------
 
 def slap():
-    """Open hand on skin: a few sub-millisecond impacts (fingers, then palm)
-    make a bright crack, the flesh gives a short low thud, and a small room
-    answers.  The first sample is the crack."""
+    """Open hand on skin: a few sub-millisecond impacts (fingertips, palm,
+    heel of the hand) make a bright crack, the skin buzzes for a moment,
+    the flesh gives a short low thud, and a small room answers.  The crack
+    is softly clipped, as a close microphone would, so the slap is dense and
+    loud rather than one thin spike.  The first sample is the crack."""
     r = dsp.rng(101)
-    dur = 0.32
+    dur = 0.34
     t = times(dur)
     n = len(t)
     x = np.zeros(n)
-    # impacts: fingertips, then palm (loudest), then heel of the hand
-    for delay, gain, tau in [(0.0, 0.55, 0.0009), (0.0013, 1.0, 0.0016),
-                             (0.0031, 0.45, 0.0012), (0.0052, 0.2, 0.001)]:
+    for delay, gain, tau in [(0.0, 0.6, 0.0012), (0.0013, 1.0, 0.0035),
+                             (0.0031, 0.55, 0.0025), (0.0058, 0.25, 0.002)]:
         i0 = int(delay * SR)
         tt = t[: n - i0]
-        burst = r.standard_normal(len(tt)) * np.exp(-tt / tau)
-        x[i0:] += gain * burst
-    crack = dsp.biquad(x, "highpass", 700, 0.7)
-    crack = dsp.biquad(crack, "peak", 2600, 1.0, 7)
-    crack = dsp.biquad(crack, "peak", 5200, 1.5, 3)
-    crack = dsp.biquad(crack, "lowpass", 12000)
-    # the skin's ring right after the crack (noise through a band, ~12 ms)
-    ring = r.standard_normal(n) * np.exp(-t / 0.012)
-    ring = dsp.biquad(ring, "bandpass", 1500, 1.6)
-    # flesh thud: damped low tone with a slight downward pitch bend
-    f = 190 * (1 + 0.35 * np.exp(-t / 0.01))
-    thud = np.sin(2 * np.pi * np.cumsum(f) / SR) * np.exp(-t / 0.022) * (1 - np.exp(-t / 0.0006))
-    y = crack / np.max(np.abs(crack)) + 0.35 * ring / np.max(np.abs(ring)) + 0.32 * thud
-    y = room(y, 102, rt=0.28, wet=0.22, damp=7000)
-    return dsp.finish_effect(y, fade_out=0.04, floor_db=-50, fade_in=0.0)
+        x[i0:] += gain * r.standard_normal(len(tt)) * np.exp(-tt / tau)
+    crack = dsp.biquad(x, "highpass", 600, 0.7)
+    crack = dsp.biquad(crack, "peak", 1900, 1.0, 6)
+    crack = dsp.biquad(crack, "peak", 4200, 1.4, 4)
+    crack = dsp.biquad(crack, "lowpass", 11000)
+    # the skin's buzz right after the crack
+    ring = r.standard_normal(n) * np.exp(-t / 0.016)
+    ring = dsp.biquad(ring, "bandpass", 1400, 1.3)
+    # flesh thud: damped low tone bending down
+    f = 175 * (1 + 0.4 * np.exp(-t / 0.008))
+    thud = np.sin(2 * np.pi * np.cumsum(f) / SR) * np.exp(-t / 0.03) * (1 - np.exp(-t / 0.0005))
+    y = (crack / np.max(np.abs(crack)) + 0.4 * ring / np.max(np.abs(ring))
+         + 0.45 * thud)
+    y = np.tanh(2.5 * y) / np.tanh(2.5)
+    y = room(y, 102, rt=0.3, wet=0.25, damp=7000)
+    return dsp.finish_effect(y, fade_out=0.05, floor_db=-50, fade_in=0.0, comp=False)
 
 
 # --- baby -----------------------------------------------------------------
@@ -90,7 +100,7 @@ def baby_cry(seed, dur, f0_pts, vowel_pts, amp_pts, tilt_pts, breath_pts,
     sub = bp(sub_pts, t) if sub_pts else None
     y = say(t, BABY, f0, amp, vowel_pts, seed, tilt=bp(tilt_pts, t),
             breath=bp(breath_pts, t), jitter=jitter, shimmer=0.05, sub=sub)
-    return y
+    return part(y, 0.0008, 0.03)
 
 
 def wah1():
@@ -101,7 +111,7 @@ def wah1():
         f0_pts=[(0, 430), (0.10, 500), (0.30, 535), (0.62, 520), (0.85, 455), (1.02, 400)],
         vowel_pts=[(0, "w"), (0.11, "A"), (0.70, "A"), (0.95, "@")],
         amp_pts=[(0, 0.35), (0.04, 0.8), (0.16, 1.0), (0.55, 0.95), (0.82, 0.55), (1.02, 0.0)],
-        tilt_pts=[(0, 1.2), (0.14, 0.72), (0.6, 0.78), (1.0, 1.25)],
+        tilt_pts=[(0, 1.2), (0.14, 0.64), (0.6, 0.72), (1.0, 1.25)],
         breath_pts=[(0, 0.10), (0.5, 0.10), (1.0, 0.35)],
         vib_rate=6.3, vib_pts=((0, 10), (0.25, 35), (0.8, 45)))
     return dsp.finish_effect(room(y, 202), fade_out=0.06)
@@ -118,7 +128,8 @@ def wah2():
                  (0.9, 0.9), (1.2, 0.4), (1.35, 0.0)],
         tilt_pts=[(0, 1.2), (0.12, 0.8), (0.27, 1.1), (0.35, 0.62), (1.0, 0.75), (1.3, 1.2)],
         breath_pts=[(0, 0.1), (0.25, 0.25), (0.33, 0.1), (1.35, 0.3)],
-        vib_rate=5.8, vib_pts=((0, 15), (0.4, 30), (1.0, 55)))
+        vib_rate=5.8, vib_pts=((0, 15), (0.4, 30), (1.0, 55)),
+        sub_pts=[(0, 0.0), (0.33, 0.0), (0.38, 0.35), (0.52, 0.3), (0.6, 0.0), (1.35, 0.0)])
     return dsp.finish_effect(room(y, 212), fade_out=0.06)
 
 
@@ -136,7 +147,9 @@ def wah3():
                  (1.25, 0.5), (1.45, 0.0)],
         tilt_pts=[(0, 1.2), (0.15, 0.75), (0.66, 0.9), (0.9, 0.72), (1.4, 1.3)],
         breath_pts=[(0, 0.1), (1.0, 0.15), (1.45, 0.4)],
-        vib_rate=6.0, vib_pts=((0, 10), (0.3, 40), (1.2, 50)))
+        vib_rate=6.0, vib_pts=((0, 10), (0.3, 40), (1.2, 50)),
+        sub_pts=[(0, 0.0), (0.5, 0.0), (0.58, 0.3), (0.64, 0.0), (0.9, 0.0), (0.95, 0.25),
+                 (1.05, 0.0), (1.45, 0.0)])
     out = np.zeros(len(t))
     out[: len(y)] += y
     # sob: two quick breathy in-breaths, pitched and noisy
@@ -147,7 +160,7 @@ def wah3():
         s = say(tt, BABY, f0, a, [(0, "@"), (0.16, "E")], 230 + k, tilt=1.3,
                 breath=0.9, hiss=a * 0.9, jitter=0.02)
         i0 = int(t0 * SR)
-        out[i0:i0 + len(s)] += s
+        out[i0:i0 + len(s)] += part(s)
     return dsp.finish_effect(room(out, 222), fade_out=0.05)
 
 
@@ -167,12 +180,12 @@ def giggle(seed, syllables, inhale=None, who=BABY, tilt=0.95, room_seed=None):
         f0 *= vibrato(tt, 9.0, 25, seed + 10 + i)
         hl = min(0.025, ln * 0.25)
         a = bp([(0, 0.05), (hl, 0.3), (hl + 0.02, 1.0), (ln * 0.6, 0.7), (ln, 0.0)], tt) * loud
-        hiss = bp([(0, 0.9), (hl, 0.6), (hl + 0.03, 0.1), (ln * 0.7, 0.15), (ln, 0.3)], tt) * loud
+        hiss = bp([(0, 0.3), (hl * 0.6, 0.9), (hl, 0.6), (hl + 0.03, 0.1), (ln * 0.7, 0.2), (ln, 0.0)], tt) * loud
         s = say(tt, who, f0, a, [(0, "h"), (hl, v), (ln, v)], seed + 100 + i,
                 tilt=tilt, breath=0.25, hiss=hiss, jitter=0.01, shimmer=0.08)
         s *= 1 + 0.1 * r.standard_normal()
         i0 = int(t0 * SR)
-        out[i0:i0 + len(s)] += s[: len(out) - i0]
+        out[i0:i0 + len(s)] += part(s, 0.006 if i else 0.0008)[: len(out) - i0]
     if inhale:
         t0, ln, fa, fb = inhale
         tt = times(ln)
@@ -181,7 +194,7 @@ def giggle(seed, syllables, inhale=None, who=BABY, tilt=0.95, room_seed=None):
         s = say(tt, who, f0, a, [(0, "i"), (ln, "I")], seed + 99, tilt=1.4,
                 breath=1.0, hiss=a * 1.2, jitter=0.03)
         i0 = int(t0 * SR)
-        out[i0:i0 + len(s)] += s
+        out[i0:i0 + len(s)] += part(s)
     return room(out, room_seed or seed + 1, rt=0.3, wet=0.1)
 
 
@@ -246,8 +259,8 @@ def tween_say(seed, dur, f0_pts, vowel_pts, amp_pts, tilt=0.95, breath=0.06,
     f0 = bp(f0_pts, t) * vibrato(t, vib[0], vib[1], seed + 1)
     hiss = bp(hiss_pts, t) if hiss_pts else None
     tl = bp(tilt, t) if isinstance(tilt, list) else tilt
-    y = say(t, TWEEN, f0, bp(amp_pts, t), vowel_pts, seed, tilt=tl,
-            breath=breath, hiss=hiss, jitter=jitter)
+    y = part(say(t, TWEEN, f0, bp(amp_pts, t), vowel_pts, seed, tilt=tl,
+                 breath=breath, hiss=hiss, jitter=jitter), 0.0008, 0.03)
     return dsp.finish_effect(room(y, seed + 2, rt=0.3, wet=0.1), fade_out=0.04)
 
 
@@ -328,7 +341,7 @@ def tween_hurt2():
         s = say(tt, TWEEN, f0, a, [(0, "a"), (ln * 0.4, "a"), (ln, "U")], seed,
                 tilt=bp([(0, 0.75), (ln, 1.2)], tt), breath=0.1, jitter=0.007)
         i0 = int(t0 * SR)
-        out[i0:i0 + len(s)] += s
+        out[i0:i0 + len(s)] += part(s)
     return dsp.finish_effect(room(out, 567, rt=0.3, wet=0.1), fade_out=0.05)
 
 
@@ -341,8 +354,8 @@ def teen_say(seed, dur, f0_pts, vowel_pts, amp_pts, tilt=1.0, breath=0.06,
     hiss = bp(hiss_pts, t) if hiss_pts else None
     tl = bp(tilt, t) if isinstance(tilt, list) else tilt
     sub = bp(sub_pts, t) if sub_pts else None
-    y = say(t, TEEN, f0, bp(amp_pts, t), vowel_pts, seed, tilt=tl,
-            breath=breath, hiss=hiss, jitter=jitter, nasal=nasal, sub=sub)
+    y = part(say(t, TEEN, f0, bp(amp_pts, t), vowel_pts, seed, tilt=tl,
+                 breath=breath, hiss=hiss, jitter=jitter, nasal=nasal, sub=sub), 0.0008, 0.03)
     return dsp.finish_effect(room(y, seed + 2, rt=0.3, wet=0.1), fade_out=0.04)
 
 
@@ -365,7 +378,7 @@ def teen_hurt1():
         f0_pts=[(0, 230), (0.06, 270), (0.3, 255), (0.6, 210), (0.85, 170)],
         vowel_pts=[(0, "ae"), (0.15, "a"), (0.6, "a"), (0.85, "V")],
         amp_pts=[(0, 0.7), (0.03, 1.0), (0.45, 0.85), (0.7, 0.45), (0.85, 0.0)],
-        hiss_pts=[(0, 0.2), (0.6, 0.2), (0.85, 0.5)],
+        hiss_pts=[(0, 0.2), (0.6, 0.25), (0.78, 0.4), (0.85, 0.0)],
         tilt=[(0, 0.65), (0.5, 0.75), (0.85, 1.3)], breath=0.1, jitter=0.012,
         vib=(6.0, 25), sub_pts=[(0, 0.15), (0.15, 0.35), (0.85, 0.2)])
 
@@ -378,12 +391,12 @@ def teen_satisfied():
                                                      (0.33, 0.45, 165, 215, 1.0, 623)]):
         tt = times(ln)
         f0 = bp([(0, fa), (ln * 0.7, fb), (ln, fb * 0.97)], tt) * vibrato(tt, 5, 8, seed + 1)
-        a = bp([(0, 0.5), (0.03, amp), (ln * 0.7, amp * 0.9), (ln, 0.0)], tt)
-        hiss = bp([(0, 0.6 if k else 0.0), (0.04, 0.0), (ln, 0.0)], tt)
-        s = say(tt, TEEN, f0, a, [(0, "m"), (ln, "m")], seed, tilt=1.15, breath=0.05,
-                hiss=hiss, nasal=(1000, 250, 0.9))
+        a = bp([(0, 0.05 if k else 0.5), (0.035, amp), (ln * 0.7, amp * 0.9), (ln, 0.0)], tt)
+        hiss = bp([(0, 0.0), (0.02, 0.12 if k else 0.0), (0.06, 0.0), (ln, 0.0)], tt)
+        s = say(tt, TEEN, f0, a, [(0, "m"), (ln, "m")], seed, tilt=0.95, breath=0.05,
+                hiss=hiss, nasal=(1000, 250, 0.75))
         i0 = int(t0 * SR)
-        out[i0:i0 + len(s)] += s
+        out[i0:i0 + len(s)] += part(s)
     return dsp.finish_effect(room(out, 625, rt=0.3, wet=0.1), fade_out=0.05)
 
 
@@ -400,28 +413,37 @@ def teen_surprised():
 
 # --- monster --------------------------------------------------------------
 
-MONSTER = dict(scale=0.8, bw=1.6)
+MONSTER = dict(scale=0.95, bw=2.0, air=0)
 
 
 def growl_voice(t, seed, f0_pts, vowel_pts, amp_pts, rattle_hz, drive):
     """Big rough creature voice: a low, period-doubled fold vibration with a
-    'rattle' (the false folds flapping), much breath, then saturated."""
+    'rattle' (the false folds flapping), much breath, then saturated so the
+    growl has grit in the mid range and carries on small speakers."""
     r = dsp.rng(seed)
-    f0 = bp(f0_pts, t) * (1 + 0.04 * dsp.smooth_noise(len(t), 12, r))
+    n = len(t)
+    f0 = bp(f0_pts, t) * (1 + 0.05 * dsp.smooth_noise(n, 15, r))
     amp = bp(amp_pts, t)
     F, B = dsp.vowel_tracks(vowel_pts, t, MONSTER["scale"], MONSTER["bw"])
-    v = dsp.voice(t, f0, amp, F, B, tilt=0.85, breath=0.5, jitter=0.03,
-                  shimmer=0.2, seed=seed + 1, sub=np.full(len(t), 0.7))
-    rate = rattle_hz * (1 + 0.15 * dsp.smooth_noise(len(t), 3, r))
+    v = dsp.voice(t, f0, amp, F, B, tilt=0.75, breath=0.6, jitter=0.04,
+                  shimmer=0.25, seed=seed + 1, sub=np.full(n, 0.6))
+    rate = rattle_hz * (1 + 0.15 * dsp.smooth_noise(n, 3, r))
     ph = 2 * np.pi * np.cumsum(rate) / SR
-    rattle = 0.45 + 0.55 * (0.5 + 0.5 * np.sin(ph)) ** 3
-    v = v * rattle
+    rattle = 0.45 + 0.55 * (0.5 + 0.5 * np.sin(ph)) ** 2
     roar = dsp.shaped_noise(t, F, B, r) * amp
-    v = v / dsp.rms(v) + 0.35 * roar / dsp.rms(roar)
-    y = np.tanh(drive * v / np.max(np.abs(v))) / np.tanh(drive)
-    y = dsp.biquad(y, "lowshelf", 180, 0.7, 6)
-    y = dsp.biquad(y, "lowpass", 6500)
-    return y
+    mix = v / dsp.rms(v) + 0.45 * roar / dsp.rms(roar)
+    mix = mix * rattle
+    mix = mix / np.max(np.abs(mix))
+    # asymmetric soft clipping: odd and even harmonics, like a strained throat
+    y = np.tanh(drive * (mix + 0.15)) - np.tanh(drive * 0.15)
+    y = dsp.biquad(y, "highpass", 60)
+    y = dsp.biquad(y, "peak", 900, 0.8, 5)
+    y = dsp.biquad(y, "peak", 2200, 1.2, 3)
+    y = dsp.biquad(y, "lowpass", 7000)
+    # an octave-down body under it, for size
+    sub = np.sin(np.pi * np.cumsum(f0) / SR) * amp
+    sub = dsp.biquad(sub, "lowpass", 120)
+    return y / dsp.rms(y) + 0.5 * sub / dsp.rms(sub)
 
 
 def monster1():
