@@ -1,8 +1,11 @@
 // Checks every sound file the game loads, decoded by SDL2_mixer exactly as
 // the game decodes it (Mix_OpenAudio at 44100 Hz, signed 16-bit, stereo).
 //
-// Run from the repository root; SDL_AUDIODRIVER=dummy is used unless the
-// caller chose a driver.  CRADLEWICK_AUDIO_DIR overrides the folder.
+// Run from the repository root.  The mixer runs on SDL's disk driver writing
+// to /dev/null with no delay (whatever SDL_AUDIODRIVER says): no sound card
+// is needed, and the loop test hears the mixer's output at full speed
+// instead of in real time as with the dummy driver.
+// CRADLEWICK_AUDIO_DIR overrides the folder.
 //
 //   g++ -std=c++17 AudioFilesTest.cpp -lgtest -lgtest_main -lSDL2 -lSDL2_mixer -pthread
 
@@ -152,7 +155,9 @@ class MixerEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        setenv("SDL_DISKAUDIODELAY", "0", 1);
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         Mix_Init(MIX_INIT_MP3);
         ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, 1024), 0) << Mix_GetError();
@@ -262,14 +267,16 @@ TEST_P(EffectTest, EndsWithoutClick)
 TEST_P(EffectTest, SitsAboveTheMusic)
 {
     // The loudest 50 ms of an effect is well above the average music level.
-    const Pcm& p = Load();
-    double music = 0;
-    for (const AudioCase& m : kMusic) {
-        const Pcm* q = Decoded(m);
-        ASSERT_NE(q, nullptr) << m.file;
-        music = std::max(music, Rms(*q, 0, long(q->Frames())));
+    static double music = -1;
+    if (music < 0) {
+        music = 0;
+        for (const AudioCase& m : kMusic) {
+            const Pcm* q = Decoded(m);
+            ASSERT_NE(q, nullptr) << m.file;
+            music = std::max(music, Rms(*q, 0, long(q->Frames())));
+        }
     }
-    EXPECT_GT(Db(LoudestWindowRms(p, 0.05)), Db(music) + 6.0);
+    EXPECT_GT(Db(LoudestWindowRms(Load(), 0.05)), Db(music) + 6.0);
 }
 
 // ---- music ------------------------------------------------------------
@@ -356,7 +363,7 @@ TEST_P(MusicTest, MixerLoopsStraightThroughTheSeam)
     Mix_SetPostMix(CapturePostMix, nullptr);
     ASSERT_EQ(Mix_FadeInMusicPos(m, -1, 0, double(n) / kRate - lead), 0) << Mix_GetError();
     const Uint32 t0 = SDL_GetTicks();
-    while (gCaptured < gCapture.size() && SDL_GetTicks() - t0 < 10000) SDL_Delay(5);
+    while (gCaptured < gCapture.size() && SDL_GetTicks() - t0 < 30000) SDL_Delay(1);
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltMusic();
     Mix_FreeMusic(m);
