@@ -220,12 +220,13 @@ def check_data(source_dir, data_dir):
         source = os.path.join(source_dir, folder)
         installed = os.path.join(data_dir, folder)
         check(os.path.isdir(installed), "%s is not installed" % installed)
-        for name in sorted(os.listdir(source)):
-            if name.endswith(".raw"):
+        for path in sorted(installed_files(source)):
+            if path.endswith(".raw"):
                 continue
+            name = os.path.relpath(path, source)
             there = os.path.join(installed, name)
             check(os.path.isfile(there), "%s is not installed" % there)
-            with open(os.path.join(source, name), "rb") as a, open(there, "rb") as b:
+            with open(path, "rb") as a, open(there, "rb") as b:
                 check(a.read() == b.read(), "%s differs from %s/%s" % (there, folder, name))
     check(os.path.isfile(os.path.join(data_dir, "images", "titlescreen.png")),
           "the title picture is not installed")
