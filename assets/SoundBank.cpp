@@ -3,6 +3,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 const char* const soundPaths[] = {
     nullptr,                          // 0: no sound
     "./audio/slap.wav",               // 1
@@ -35,7 +39,49 @@ const int voicesPerSound = 4;
 // Small enough that an effect starts within about 25 ms of the stroke that plays it.
 const int bufferFrames = 1024;
 
+// No effect of the game comes near this; anything larger is not ours.
+const Sint64 maxEffectBytes = 16L * 1024 * 1024;
+
+// A RIFF file (WAVE) whose chunks claim more bytes than the file holds. SDL allocates a
+// chunk's claimed length before reading it, so a few damaged bytes in a header could
+// make it ask for gigabytes; such a file is refused instead.
+bool riffOverstates(const std::vector<Uint8>& bytes) {
+    auto le32 = [&](std::size_t at) {
+        return Uint32(bytes[at]) | Uint32(bytes[at + 1]) << 8 | Uint32(bytes[at + 2]) << 16 |
+               Uint32(bytes[at + 3]) << 24;
+    };
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return false;
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        std::uint64_t length = le32(at + 4);
+        std::uint64_t left = bytes.size() - (at + 8);
+        if (length > left) return true;
+        at += 8 + std::size_t(length) + (length & 1); // chunks are padded to even lengths
+    }
+    return false;
+}
+
 } // namespace
+
+// Decodes a sound effect from src and closes src. Never hands src to SDL2_mixer to
+// close: version 2.6 loses it when it cannot make out the format (Mix_LoadWAV_RW with
+// freesrc set leaks the stream).
+Mix_Chunk* loadSoundEffect(SDL_RWops* src) {
+    if (!src) return nullptr;
+    std::vector<Uint8> bytes;
+    Sint64 size = SDL_RWsize(src);
+    if (size > 0 && size <= maxEffectBytes) {
+        bytes.resize(std::size_t(size));
+        if (SDL_RWread(src, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+    }
+    SDL_RWclose(src);
+    if (bytes.empty() || riffOverstates(bytes)) return nullptr;
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!memory) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(memory, 0);
+    SDL_RWclose(memory);
+    return chunk;
+}
 
 SoundBank& SoundBank::instance() {
     static SoundBank bank;
@@ -56,7 +102,7 @@ void SoundBank::init() {
     Mix_AllocateChannels(soundIdCount * voicesPerSound);
     for (int id = 1; id < soundIdCount; ++id) {
         Mix_GroupChannels(id * voicesPerSound, id * voicesPerSound + voicesPerSound - 1, id);
-        samples[id] = Mix_LoadWAV(soundPaths[id]);
+        samples[id] = loadSoundEffect(SDL_RWFromFile(soundPaths[id], "rb"));
     }
 }
 

@@ -1,0 +1,163 @@
+// The loaders on damaged copies of every picture and sound of the game, and on the inputs
+// the fuzz targets once broke (fuzz/regressions/): no crash, and nothing is accepted that
+// cannot be used. The real binary with the same damage is test_damaged_files.py.
+#include "assets/PngImage.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+// From assets/SoundBank.cpp: decodes an effect and closes src.
+Mix_Chunk* loadSoundEffect(SDL_RWops* src);
+
+namespace {
+
+std::string sourceDir() {
+    const char* dir = std::getenv("CRADLEWICK_SOURCE_DIR");
+    return dir ? dir : ".";
+}
+
+std::vector<std::string> filesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.') names.push_back(dir + "/" + e->d_name);
+        closedir(d);
+    }
+    return names;
+}
+
+std::vector<unsigned char> readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+enum Damage { Empty, Truncated, Corrupted };
+
+std::vector<unsigned char> damaged(std::vector<unsigned char> bytes, Damage kind, unsigned seed) {
+    switch (kind) {
+    case Empty:
+        bytes.clear();
+        break;
+    case Truncated:
+        bytes.resize(bytes.size() / 2);
+        break;
+    case Corrupted: {
+        std::mt19937 rng(seed);
+        const std::size_t span = std::max<std::size_t>(16, bytes.size() / 10);
+        const std::size_t start = bytes.size() / 2 > span / 2 ? bytes.size() / 2 - span / 2 : 0;
+        for (std::size_t i = start; i < start + span && i < bytes.size(); ++i)
+            bytes[i] = static_cast<unsigned char>(rng());
+        break;
+    }
+    }
+    return bytes;
+}
+
+Mix_Chunk* loadEffectFromMemory(const std::vector<unsigned char>& bytes) {
+    return loadSoundEffect(SDL_RWFromConstMem(bytes.data(), int(bytes.size())));
+}
+
+class SoundOutput : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+        Mix_Init(MIX_INIT_MP3);
+    }
+    static void TearDownTestSuite() {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+};
+
+} // namespace
+
+TEST(DamagedPictures, EveryPictureDamagedIsRefusedOrDecodesToItsOwnSize) {
+    const auto pictures = filesIn(sourceDir() + "/images");
+    ASSERT_FALSE(pictures.empty()) << "no pictures under " << sourceDir();
+    unsigned seed = 1;
+    for (const std::string& path : pictures) {
+        const auto bytes = readAll(path);
+        PngImage original;
+        ASSERT_TRUE(decodePng(bytes.data(), bytes.size(), 4096, original)) << path;
+        for (Damage kind : {Empty, Truncated, Corrupted}) {
+            const auto broken = damaged(bytes, kind, seed++);
+            PngImage image;
+            const bool decoded = decodePng(broken.data(), broken.size(), 4096, image);
+            if (kind != Corrupted) {
+                EXPECT_FALSE(decoded) << path << " damage " << kind;
+            }
+            if (decoded) {
+                EXPECT_EQ(image.width, original.width) << path;
+                EXPECT_EQ(image.height, original.height) << path;
+                EXPECT_EQ(image.pixels.size(), original.pixels.size()) << path;
+            } else {
+                EXPECT_TRUE(image.pixels.empty()) << path << " damage " << kind;
+            }
+        }
+    }
+    PngImage none;
+    EXPECT_FALSE(readPngFile((sourceDir() + "/images/no-such-picture.png").c_str(), 4096, none));
+}
+
+TEST_F(SoundOutput, EveryEffectDamagedLoadsOrStaysSilentWithoutCrashing) {
+    const auto sounds = filesIn(sourceDir() + "/audio");
+    ASSERT_FALSE(sounds.empty()) << "no sounds under " << sourceDir();
+    unsigned seed = 1;
+    for (const std::string& path : sounds) {
+        const auto bytes = readAll(path);
+        if (bytes.size() > 200000) continue; // the long music is not an effect
+        Mix_Chunk* whole = loadEffectFromMemory(bytes);
+        ASSERT_NE(whole, nullptr) << path << ": " << Mix_GetError();
+        Mix_FreeChunk(whole);
+        for (Damage kind : {Empty, Truncated, Corrupted}) {
+            Mix_Chunk* chunk = loadEffectFromMemory(damaged(bytes, kind, seed++));
+            if (kind == Empty) {
+                EXPECT_EQ(chunk, nullptr) << path;
+            }
+            if (chunk) {
+                // Whatever was decoded must be readable to its end (ASan would tell).
+                volatile unsigned sum = 0;
+                for (Uint32 i = 0; i < chunk->alen; ++i) sum = sum + chunk->abuf[i];
+                Mix_FreeChunk(chunk);
+            }
+        }
+    }
+    EXPECT_EQ(loadSoundEffect(SDL_RWFromFile((sourceDir() + "/audio/none.wav").c_str(), "rb")),
+              nullptr);
+}
+
+// Inputs found by the fuzz targets; each must pass through both loaders unharmed.
+TEST_F(SoundOutput, InputsThatOnceBrokeTheLoadersAreHandled) {
+    const auto inputs = filesIn(sourceDir() + "/fuzz/regressions");
+    ASSERT_FALSE(inputs.empty());
+    for (const std::string& path : inputs) {
+        const auto bytes = readAll(path);
+        PngImage image;
+        if (decodePng(bytes.data(), bytes.size(), 4096, image)) {
+            EXPECT_EQ(image.pixels.size(), std::size_t(image.width) * image.height * 4) << path;
+        }
+        if (Mix_Chunk* chunk = loadEffectFromMemory(bytes)) Mix_FreeChunk(chunk);
+    }
+}
+
+// A WAVE file whose data chunk claims about 3 GB in a 6 KB file: SDL would allocate the
+// claimed size before reading, so the loader refuses it (and the effect stays silent).
+TEST_F(SoundOutput, WaveWhoseChunkClaimsMoreThanTheFileHoldsIsRefused) {
+    const auto bytes = readAll(sourceDir() + "/fuzz/regressions/sound-wav-data-length-oom.wav");
+    ASSERT_GT(bytes.size(), 44u);
+    EXPECT_EQ(loadEffectFromMemory(bytes), nullptr);
+    // The game's own WAVE effect, whose chunks are honest, still loads.
+    Mix_Chunk* slap = loadEffectFromMemory(readAll(sourceDir() + "/audio/slap.wav"));
+    EXPECT_NE(slap, nullptr);
+    if (slap) Mix_FreeChunk(slap);
+}

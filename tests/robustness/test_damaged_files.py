@@ -1,0 +1,69 @@
+"""Damaged data: the game with one of its pictures or sounds missing, empty, truncated or
+corrupted (random bytes in the middle) starts, plays and quits with status 0, printing
+nothing but opacity lines. Each case runs from a scratch copy of images/ and audio/.
+
+By default a sample runs: two pictures and two sounds, chosen by CRADLEWICK_SEED
+(default 1; another seed picks other files), in all four kinds of damage. The picture
+cases that are missing or corrupted are played to the end; the others get a short
+session (title, slap, rub, wheel, keys, Escape). On a sanitizer build, where the
+playthrough is covered by test_memory_checkers.py, every case is a short session.
+
+CRADLEWICK_FULL=1 runs the whole table instead: every file in every kind of damage, as
+short sessions, and with CRADLEWICK_FULL_PLAYTHROUGH=1 every case is played to the end.
+CRADLEWICK_SHARD=i/n runs only every n-th case starting at i (for parallel displays)."""
+
+import os
+import sys
+import time
+
+from robustdriver import (DAMAGE_KINDS, ScratchGameDir, damage, game_files, is_sanitized,
+                          playthrough, run_main, seeded_rng, short_session)
+
+
+def cases(exe):
+    seed, rng = seeded_rng()
+    files = game_files()
+    full = os.environ.get("CRADLEWICK_FULL") == "1"
+    if full:
+        chosen = files
+        play_all = os.environ.get("CRADLEWICK_FULL_PLAYTHROUGH") == "1"
+    else:
+        pictures = [f for f in files if f.startswith("images/")]
+        sounds = [f for f in files if f.startswith("audio/")]
+        chosen = rng.sample(pictures, 2) + rng.sample(sounds, 2)
+        play_all = False
+    sanitized = is_sanitized(exe)
+    table = []
+    for n, relative in enumerate(chosen):
+        for kind in DAMAGE_KINDS:
+            whole = play_all or (not full and not sanitized and relative.startswith("images/")
+                                 and kind in ("missing", "corrupted"))
+            table.append((relative, kind, whole, seed * 1000 + n))
+    shard = os.environ.get("CRADLEWICK_SHARD")
+    if shard:
+        index, count = (int(v) for v in shard.split("/"))
+        table = table[index::count]
+    return table
+
+
+def scenario(relative, kind, whole, case_seed):
+    def run(exe):
+        with ScratchGameDir() as scratch:
+            import random
+            damage(scratch.file(relative), kind, random.Random(case_seed))
+            if whole:
+                playthrough(exe, cwd=scratch.path)
+            else:
+                short_session(exe, cwd=scratch.path)
+    return ("%s %s, %s" % (relative, kind, "played to the end" if whole else "short session"),
+            run)
+
+
+if __name__ == "__main__":
+    started = time.monotonic()
+    table = cases(sys.argv[1]) if len(sys.argv) == 2 else []
+    print("%d cases" % len(table), flush=True)
+    try:
+        run_main([scenario(*case) for case in table])
+    finally:
+        print("took %.0f s" % (time.monotonic() - started), flush=True)
