@@ -326,7 +326,8 @@ class Game:
 
 def split_fades(lines):
     """Split the printed opacity lines into fades. A fade rises from near 0 towards 1 and
-    then falls; a new one begins where a falling sequence rises again, or after a pause.
+    then falls; a new one begins where a falling sequence rises again, or where a line
+    follows a nearly clear fade after a pause (the next fade may start lower still).
     Returns a list of lists of (time, opacity). Fails on any line that is not an opacity."""
     fades, current, falling = [], [], False
     for t, text in lines:
@@ -336,11 +337,11 @@ def split_fades(lines):
             raise TestFailure("unexpected line on standard output: %r" % text)
         check(0.0 <= value <= 1.0, "printed opacity out of range: %r" % text)
         if current:
-            last_t, last_v = current[-1]
-            if (falling and value > last_v) or t - last_t > 0.75:
+            last_t, last = current[-1]
+            if falling and (value > last or (last < 0.1 and t - last_t > 1.0)):
                 fades.append(current)
                 current, falling = [], False
-            elif value < last_v:
+            elif value < last:
                 falling = True
         current.append((t, value))
     if current:

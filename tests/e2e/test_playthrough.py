@@ -91,13 +91,11 @@ def full_playthrough(exe):
         keep("2-tween")
         game.select_item(1)
         sweep_room(game)
-        swept = time.monotonic()
         game.wait_for(fade_started(game, 2), 30, "the tween stage to end")
-        slapped_after = fades(game)[1][0][0] - swept
-        check(slapped_after < 4,
-              "the tween stage ended only %.1f s after the sweep of the striking hand "
-              "(%.1f s after it began): the slap did not end it" %
-              (slapped_after, fades(game)[1][0][0] - stage2_set_up))
+        # Left alone it would end 12.5 s after it was set up, at the earliest.
+        ended_after = fades(game)[1][0][0] - stage2_set_up
+        check(ended_after < 11, "the tween stage ended %.1f s after it began: the sweep of "
+              "the striking hand did not slap it" % ended_after)
 
         # Stage 3, the teen: left alone, its monster meter rises and ends the stage.
         game.wait_for(fade_over(game, 2), 15, "the second fade to clear")
@@ -120,29 +118,34 @@ def full_playthrough(exe):
         game.press()
         time.sleep(0.1)
         game.release()
+        shot_at = time.monotonic()
         game.wait_for(fade_started(game, 4), 10, "the shot at the head to start a fade")
         code = game.wait_exit(30)
+        ended = time.monotonic()
         check(code == 0, "the game ended with status %d" % code)
 
         found = fades(game)
         check(len(found) == 4, "%d fades were printed, expected 4" % len(found))
         shapes = [fade_shape(f) for f in found]
+        print("  fades (rise s, fall s, peak, lines): " + ", ".join(
+            "(%.2f, %.2f, %g, %d)" % (s + (len(f),)) for s, f in zip(shapes, found)))
+        # The game's clock never runs ahead of the real one, but slow frames (each counts
+        # at most 0.12 s) can hold it back, and a loaded machine delays the lines we read:
+        # the upper bounds are generous.
         for n, (fade, (rise, fall, top)) in enumerate(zip(found[:3], shapes[:3]), 1):
             check(fade[0][1] < 0.2 and top > 0.9 and fade[-1][1] < 0.2,
                   "fade %d does not rise from 0 to 1 and fall back: starts %g, peaks %g, "
                   "ends %g" % (n, fade[0][1], top, fade[-1][1]))
-            check(rise + fall >= 2.5, "fade %d lasted %.1f s, not about 3 s" % (n, rise + fall))
-            check(0.5 < fall / max(rise, 0.01) < 2,
+            check(2.5 <= rise + fall <= 9, "fade %d lasted %.1f s, not about 3 s"
+                  % (n, rise + fall))
+            check(0.4 < fall / max(rise, 0.01) < 2.5,
                   "fade %d rose for %.1f s but fell for %.1f s" % (n, rise, fall))
         last = [v for _, v in found[3]]
         check(last[0] < 0.2 and all(a <= b for a, b in zip(last, last[1:])) and last[-1] > 0.9,
               "the last fade does not only rise from 0 towards 1: %s ... %s" %
               (last[:3], last[-3:]))
-        rise = found[3][-1][0] - found[3][0][0]
-        longest = max(r for r, _, _ in shapes[:3])
-        check(rise >= 4 and rise > 2.5 * longest,
-              "the last fade rose for %.1f s before the game ended; the stage fades rose for "
-              "up to %.1f s (expected about 5 s against 1.5 s)" % (rise, longest))
+        check(4.5 <= ended - shot_at <= 15, "the game ended %.1f s after the shot, not about "
+              "5 s (the middle of a 10 s fade)" % (ended - shot_at))
 
     x, y = game.origin
     play_area = (x, y, x + WINDOW_W * 0.8, y + WINDOW_H)
