@@ -121,6 +121,8 @@ std::vector<BadSound> badSounds() {
     Bytes noChannels = good;
     noChannels[22] = 0; // zero channels
     const std::string text = "not a sound at all\n";
+    Bytes cutData = good;
+    cutData.resize(cutData.size() / 2); // the data chunk claims twice what is there
     return {
         {"missing", false, {}},
         {"empty", true, {}},
@@ -128,6 +130,7 @@ std::vector<BadSound> badSounds() {
         {"unknown encoding", true, wrongFormat},
         {"zero channels", true, noChannels},
         {"text", true, Bytes(text.begin(), text.end())},
+        {"cut in the data", true, cutData},
     };
 }
 
@@ -158,11 +161,20 @@ long framesWritten() {
     return long(st.st_size / 4);
 }
 
+extern "C" int __lsan_do_recoverable_leak_check() __attribute__((weak));
+
+// Ends the child without the parent's exit handlers (its GL window is not the child's to
+// close, and closing it after fork hangs), but with the leak check where the build has one.
+[[noreturn]] void finishChild(int code) {
+    if (__lsan_do_recoverable_leak_check && __lsan_do_recoverable_leak_check() != 0) code = 23;
+    std::_Exit(code);
+}
+
 // Waits for the output to reach a length; gives up (exit 3) if it never does.
 void waitForFrames(long frames) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (framesWritten() < frames) {
-        if (std::chrono::steady_clock::now() > deadline) std::exit(3);
+        if (std::chrono::steady_clock::now() > deadline) finishChild(3);
         usleep(2000);
     }
 }
@@ -264,7 +276,7 @@ const int effectLevel = 1000;
     note("fifth", framesWritten());
     bank.play(1);
     waitFrames(effectFrames + 2 * writeLag);
-    std::exit(0);
+    finishChild(0);
 }
 
 } // namespace
@@ -313,56 +325,61 @@ TEST(SoundBank, OneIdSoundsAtMostFourTimesAtOnceAndAFifthRequestRestartsTheOldes
 
 namespace {
 
-[[noreturn]] void runEffectsAmongBrokenFiles(bool withMp3) {
+[[noreturn]] void runEffectsAmongBrokenFiles(int brokenCount, int wavId, int mp3Id) {
     useDiskAudio();
     SoundBank& bank = SoundBank::instance();
     bank.init();
     for (int id = 0; id < soundIdCount; ++id) note("loaded" + std::to_string(id), bank.samples[id] != nullptr);
 
     // Nothing of this may sound.
-    for (int id : {0, 1, 2, 3, 4, 5, 6, -1, 21, 1000, INT_MIN, INT_MAX}) bank.play(id);
+    for (int id = 0; id <= brokenCount; ++id) bank.play(id);
+    for (int id : {-1, soundIdCount, 1000, INT_MIN, INT_MAX}) bank.play(id);
     waitFrames(rate / 4);
-    note("good", framesWritten());
-    bank.play(7);
+    note("wav", framesWritten());
+    bank.play(wavId);
     waitFrames(effectFrames + writeLag);
-    if (withMp3) {
+    if (mp3Id > 0) {
         note("mp3", framesWritten());
-        bank.play(8);
+        bank.play(mp3Id);
         waitFrames(effectFrames + writeLag);
     }
-    note("end", framesWritten());
-    std::exit(0);
+    finishChild(0);
 }
 
 } // namespace
 
 TEST(SoundBank, BrokenEffectFilesAndIdsOutsideTheTableStaySilentWhileTheRestPlay) {
     ScratchDir dir;
+    // Ids 1 to n hold the broken files, the next a WAV and the one after an MP3 when one
+    // can be made here; the rest are missing.
     const std::vector<BadSound> bad = badSounds();
-    ASSERT_LE(bad.size(), 6u); // ids 1 to 6 hold the broken files
-    for (std::size_t i = 0; i < bad.size(); ++i)
-        if (bad[i].write) writeFile(soundPaths[i + 1], bad[i].bytes);
-    writeFile(soundPaths[7], wav(steps(0, 0, effectFrames, effectLevel)));
-    // Effect 8 is an MP3 when one can be made here.
-    const bool withMp3 = writeMp3(soundPaths[8], sine(effectFrames, 440, 8000));
+    const int brokenCount = int(bad.size());
+    const int wavId = brokenCount + 1, mp3Id = brokenCount + 2;
+    ASSERT_LT(mp3Id, soundIdCount);
+    for (int i = 0; i < brokenCount; ++i)
+        if (bad[std::size_t(i)].write) writeFile(soundPaths[i + 1], bad[std::size_t(i)].bytes);
+    writeFile(soundPaths[wavId], wav(steps(0, 0, effectFrames, effectLevel)));
+    const bool withMp3 = writeMp3(soundPaths[mp3Id], sine(effectFrames, 440, 8000));
 
-    EXPECT_EXIT(runEffectsAmongBrokenFiles(withMp3), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(runEffectsAmongBrokenFiles(brokenCount, wavId, withMp3 ? mp3Id : 0),
+                ::testing::ExitedWithCode(0), "");
     std::map<std::string, long> e = events();
     EXPECT_EQ(e["loaded0"], 0) << "id 0 is never loaded";
-    for (std::size_t i = 0; i < bad.size(); ++i)
-        EXPECT_EQ(e["loaded" + std::to_string(i + 1)], 0) << bad[i].name;
-    EXPECT_EQ(e["loaded7"], 1) << "WAV";
+    for (int i = 0; i < brokenCount; ++i)
+        EXPECT_EQ(e["loaded" + std::to_string(i + 1)], 0) << bad[std::size_t(i)].name;
+    EXPECT_EQ(e["loaded" + std::to_string(wavId)], 1) << "WAV";
     if (withMp3) {
-        EXPECT_EQ(e["loaded8"], 1) << "MP3";
+        EXPECT_EQ(e["loaded" + std::to_string(mp3Id)], 1) << "MP3";
     }
-    for (int id = 9; id < soundIdCount; ++id) EXPECT_EQ(e["loaded" + std::to_string(id)], 0) << id;
+    for (int id = mp3Id + 1; id < soundIdCount; ++id)
+        EXPECT_EQ(e["loaded" + std::to_string(id)], 0) << id;
 
     const std::vector<int> levels = writtenLevels();
-    const long good = e["good"];
-    EXPECT_EQ(firstNonZero(levels), firstNonZero(levels, good)) << "something sounded too early";
-    const long wavStart = firstNonZero(levels, good);
+    const long wav = e["wav"];
+    EXPECT_EQ(firstNonZero(levels), firstNonZero(levels, wav)) << "something sounded too early";
+    const long wavStart = firstNonZero(levels, wav);
     ASSERT_GE(wavStart, 0) << "the good effect was not heard";
-    EXPECT_LE(wavStart, good + writeLag);
+    EXPECT_LE(wavStart, wav + writeLag);
     EXPECT_EQ(framesOtherThan(levels, wavStart, wavStart + effectFrames, effectLevel), 0);
     if (withMp3) {
         const long mp3 = e["mp3"];
@@ -394,10 +411,10 @@ const int musicLevel = 3000;
     // Play it again half-way through a pass, well away from where a loop would begin anew.
     const std::vector<int> levels = writtenLevels();
     const long start = firstNonZero(levels);
-    if (start < 0) std::exit(4);
+    if (start < 0) finishChild(4);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (;;) {
-        if (std::chrono::steady_clock::now() > deadline) std::exit(3);
+        if (std::chrono::steady_clock::now() > deadline) finishChild(3);
         const long phase = (framesWritten() - start) % musicFrames;
         if (phase > musicFrames * 3 / 10 && phase < musicFrames * 5 / 10) break;
         usleep(1000);
@@ -424,7 +441,7 @@ const int musicLevel = 3000;
         waitFrames(musicFrames);
     }
     note("end", framesWritten());
-    std::exit(0);
+    finishChild(0);
 }
 
 } // namespace
@@ -432,11 +449,13 @@ const int musicLevel = 3000;
 TEST(SoundBank, MusicLoopsForEverRestartsOnEveryCallAndBrokenFilesLeaveSilence) {
     ScratchDir dir;
     writeFile("audio/music.wav", wav(steps(musicLead, musicLeadLevel, musicFrames, musicLevel)));
-    const std::vector<BadSound> bad = badSounds();
-    writeFile("audio/empty.wav", bad[1].bytes);
-    writeFile("audio/cut.wav", bad[2].bytes);
-    writeFile("audio/wrong.wav", bad[3].bytes);
-    writeFile("audio/text.wav", bad[5].bytes);
+    for (const BadSound& b : badSounds()) {
+        const std::string name = b.name;
+        if (name == "empty") writeFile("audio/empty.wav", b.bytes);
+        if (name == "cut in the header") writeFile("audio/cut.wav", b.bytes);
+        if (name == "unknown encoding") writeFile("audio/wrong.wav", b.bytes);
+        if (name == "text") writeFile("audio/text.wav", b.bytes);
+    }
     const bool withMp3 = writeMp3("audio/music.mp3", sine(musicFrames, 330, 8000));
 
     EXPECT_EXIT(runMusic(withMp3), ::testing::ExitedWithCode(0), "");
@@ -512,7 +531,7 @@ namespace {
     note("open", bank.open);
     note("loaded", loaded);
     note("music", bank.music != nullptr);
-    std::exit(0);
+    finishChild(0);
 }
 
 } // namespace
