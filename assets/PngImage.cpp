@@ -15,8 +15,12 @@ bool decodePng(const unsigned char* data, std::size_t size, int maxSize, PngImag
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, size)) return false;
+    // zlib inflates at most about 1032 times, and a pixel takes at least one bit, so a header
+    // that claims more pixels than the file could hold is damaged: refuse it before
+    // allocating for it.
+    const double mostPixels = double(size) * 1032 * 8;
     if (image.width == 0 || image.height == 0 || image.width > unsigned(maxSize) ||
-        image.height > unsigned(maxSize)) {
+        image.height > unsigned(maxSize) || double(image.width) * image.height > mostPixels) {
         png_image_free(&image);
         return false;
     }

@@ -7,6 +7,7 @@
 #include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <png.h>
 
 #include <csetjmp>
@@ -414,4 +415,17 @@ TEST(PngBind, BadFilesGiveTextureZeroAndTheNextPictureStillLoads) {
     // A directory where a file is expected.
     EXPECT_EQ(pngBind("images", GL_CLAMP, GL_LINEAR, GL_LINEAR), 0u);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST(PngDecoding, SmallFileClaimingAPictureWithinTheSizeLimitIsRefusedWithoutAllocatingIt) {
+    // 16000 x 16000 fits any texture limit we allow here, but a file of a few dozen bytes
+    // cannot hold it; decoding it would first zero-fill a gigabyte.
+    const Bytes claim = withHeaderSize(solidPng(2, 2, 0x102030), 16000, 16000);
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    PngImage image;
+    EXPECT_FALSE(decodePng(claim.data(), claim.size(), 16384, image));
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100 * 1024) << "kilobytes of peak memory";
+    EXPECT_TRUE(image.pixels.empty());
 }
