@@ -15,6 +15,8 @@
 
 #include <GL/freeglut.h>
 
+#include <cstdlib>
+
 ScreenState screenState = Title;
 bool windowClosed = false;
 
@@ -37,6 +39,8 @@ void startUp() {
     animLibrary = new AnimLibrary; // copies sprite ids, so after the registry
     child.loadStage(1);
     screenState = Title;
+    // Benchmark only (bench/run_bench.py): CRADLEWICK_BENCH_SCOPE=1 shows the scope from the start.
+    if (const char* scope = std::getenv("CRADLEWICK_BENCH_SCOPE")) gunSelected = scope[0] == '1';
 }
 
 void updateWorld(float dt) {

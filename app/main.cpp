@@ -1,6 +1,7 @@
 #include "app/Frame.h"
 #include "app/FrameClock.h"
 #include "app/Input.h"
+#include "app/SwapInterval.h"
 
 #include <GL/freeglut.h>
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     glutInitWindowSize(1024, 768);
     glutCreateWindow("Cradlewick");
     glutPositionWindow(100, 100);
+    // Frames are requested back to back; let the swap wait for the display, not burn a core.
+    requestVerticalSync();
 
     glutReshapeFunc(onReshape);
     glutDisplayFunc(onDisplay);
