@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds the game and its tests twice (plain, and with
-# AddressSanitizer and UndefinedBehaviorSanitizer), and runs every test under Xvfb.
+# AddressSanitizer and UndefinedBehaviorSanitizer), runs every test under Xvfb, and
+# fuzzes the picture and sound loaders for a short while (build-fuzz/, clang).
 set -eu
 cd "$(dirname "$0")/.."
 sh tools/install-deps.sh --test
@@ -11,3 +12,5 @@ cmake --build build-sanitize -j"$(nproc)"
 run() { xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$1" --output-on-failure; }
 run build
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" run build-sanitize
+# The loaders' fuzz targets: replay the inputs that once broke them, then 30 s each.
+sh fuzz/run.sh 30

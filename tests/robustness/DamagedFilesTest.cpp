@@ -66,16 +66,19 @@ Mix_Chunk* loadEffectFromMemory(const std::vector<unsigned char>& bytes) {
     return loadSoundEffect(SDL_RWFromConstMem(bytes.data(), int(bytes.size())));
 }
 
+// A dummy audio output, opened once for all the sound tests (a failure to open it fails
+// each test rather than skipping it).
 class SoundOutput : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
-        Mix_Init(MIX_INIT_MP3);
-    }
-    static void TearDownTestSuite() {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    void SetUp() override {
+        static const std::string problem = [] {
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string(SDL_GetError());
+            if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return std::string(Mix_GetError());
+            Mix_Init(MIX_INIT_MP3);
+            return std::string();
+        }();
+        ASSERT_EQ(problem, "") << "cannot open the dummy audio output";
     }
 };
 

@@ -6,9 +6,11 @@ Builds on the end-to-end driver (tests/e2e/gamedriver.py); the playthrough's ges
 follow tests/e2e/test_playthrough.py, without its screenshot comparisons (a damaged
 picture changes the screen on purpose)."""
 
+import atexit
 import os
 import random
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -16,8 +18,8 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
 
-from gamedriver import (REPO, Game, TestFailure, check, item_centre,  # noqa: E402,F401
-                        run_main, split_fades, world_to_window)
+from gamedriver import (REPO, WINDOW_H, WINDOW_W, Game, TestFailure,  # noqa: E402,F401
+                        check, item_centre, run_main, run_tool, split_fades, world_to_window)
 
 DAMAGE_KINDS = ("missing", "empty", "truncated", "corrupted")
 
@@ -100,11 +102,13 @@ def wheel(game, clicks=3):
         game.release(4 + n % 2)
 
 
-def short_session(exe, cwd=None, env=None):
+def short_session(exe, cwd=None, env=None, slow=1.0):
     """Starts the game, clicks the title, slaps and rubs the baby, turns the wheel, types
     a few keys and quits with Escape: the game must still be running before Escape and
     end with status 0, printing nothing but opacity lines."""
-    with Game(exe, cwd=cwd, env=env) as game:
+    if is_sanitized(exe):
+        slow *= 2
+    with SlowGame(exe, cwd=cwd, env=game_env(exe, env), slow=slow) as game:
         game.click(*world_to_window(-35, 55))
         time.sleep(0.3)
         game.select_item(1)
@@ -118,7 +122,7 @@ def short_session(exe, cwd=None, env=None):
         time.sleep(0.3)
         check(game.running(), "the game ended by itself (status %s); stderr: %s"
               % (game.proc.poll(), game.stderr_text()))
-        quit_with_escape(game)
+        quit_with_escape(game, timeout=15 * slow)
 
 
 def _fades(game):
@@ -156,11 +160,27 @@ def _sweep_room(game, x_range=(-45, 27), y_rows=range(4, 64, 7)):
     game.drag_world(points, step=2.5)
 
 
+class SlowGame(Game):
+    """A Game that allows `slow` times longer for its window to show and settle
+    (sanitizer and valgrind runs load the pictures and sounds slowly)."""
+
+    def __init__(self, exe, cwd=None, env=None, slow=1.0):
+        super().__init__(exe, cwd=cwd, env=env)
+        self.slow = slow
+
+    def __enter__(self):
+        self.start(window_timeout=30 * self.slow)
+        if self.origin != (100, 100):
+            self.origin = self._settled_origin(timeout=15 * self.slow)
+        return self
+
+
 def playthrough(exe, cwd=None, env=None, slow=1.0):
     """Plays the game from the title to its end as tests/e2e/test_playthrough.py does:
     four fades, then the game ends by itself with status 0 and nothing but opacity lines
-    on standard output. `slow` stretches the waits (for sanitizer and valgrind builds)."""
-    with Game(exe, cwd=cwd, env=env) as game:
+    on standard output. `slow` stretches the waits (for sanitizer and valgrind builds).
+    Returns what the game wrote on standard error."""
+    with SlowGame(exe, cwd=cwd, env=game_env(exe, env), slow=slow) as game:
         game.click(*world_to_window(-35, 55))
         time.sleep(0.8 * slow)
         game.select_item(1)
@@ -205,3 +225,55 @@ def is_sanitized(exe):
     """The binary was built with AddressSanitizer (runs slower; leaks are checked)."""
     with open(exe, "rb") as f:
         return b"__asan_init" in f.read()
+
+
+KEEP_DRIVER_MAPPED = r"""
+#include <dlfcn.h>
+// Keeps the GL driver mapped until exit, so the leak checker can name what it keeps.
+__attribute__((constructor)) static void keepDriverMapped(void) {
+    dlopen("libGLX_mesa.so.0", RTLD_LAZY | RTLD_NODELETE);
+    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
+}
+"""
+
+_preload = []
+
+
+def driver_preload():
+    """A small shared object, built once per run, that keeps the GL driver mapped (as
+    tests/support/GlContext.cpp does for the unit tests): otherwise the driver is gone
+    when the leak checker reports, shows as an unknown module, and tests/lsan.supp
+    cannot name it."""
+    if not _preload:
+        directory = tempfile.mkdtemp(prefix="cradlewick-preload-")
+        atexit.register(shutil.rmtree, directory, True)
+        source = os.path.join(directory, "keep_driver_mapped.c")
+        with open(source, "w") as f:
+            f.write(KEEP_DRIVER_MAPPED)
+        library = os.path.join(directory, "keep_driver_mapped.so")
+        subprocess.run(["cc", "-shared", "-fPIC", "-o", library, source, "-ldl"], check=True,
+                       timeout=60)
+        # The leak suppressions: the project's, and what the input storms add.
+        suppressions = os.path.join(directory, "lsan.supp")
+        with open(suppressions, "w") as out:
+            for part in (os.path.join(REPO, "tests", "lsan.supp"),
+                         os.path.join(HERE, "lsan-extra.supp")):
+                with open(part) as f:
+                    out.write(f.read() + "\n")
+        _preload.extend([library, suppressions])
+    return _preload[0]
+
+
+def game_env(exe, env=None):
+    """The environment for a run of exe: for a sanitizer build, leak checking with the
+    project's suppressions and the driver kept mapped; then the caller's own settings."""
+    merged = {}
+    if is_sanitized(exe):
+        asan = os.environ.get("ASAN_OPTIONS", "detect_leaks=1")
+        merged = {
+            "ASAN_OPTIONS": asan + ":verify_asan_link_order=0",
+            "LD_PRELOAD": driver_preload(),
+            "LSAN_OPTIONS": "suppressions=%s" % _preload[1],
+        }
+    merged.update(env or {})
+    return merged

@@ -8,8 +8,10 @@ cases that are missing or corrupted are played to the end; the others get a shor
 session (title, slap, rub, wheel, keys, Escape). On a sanitizer build, where the
 playthrough is covered by test_memory_checkers.py, every case is a short session.
 
-CRADLEWICK_FULL=1 runs the whole table instead: every file in every kind of damage, as
-short sessions, and with CRADLEWICK_FULL_PLAYTHROUGH=1 every case is played to the end.
+CRADLEWICK_FULL=1 runs the whole table instead: every file in every kind of damage; each
+file is played to the end in one of the kinds (taking turns along the list), the other
+three get short sessions. CRADLEWICK_FULL_PLAYTHROUGH=1 plays every case to the end, and
+CRADLEWICK_FULL_PLAYTHROUGH=0 none.
 CRADLEWICK_SHARD=i/n runs only every n-th case starting at i (for parallel displays)."""
 
 import os
@@ -26,18 +28,21 @@ def cases(exe):
     full = os.environ.get("CRADLEWICK_FULL") == "1"
     if full:
         chosen = files
-        play_all = os.environ.get("CRADLEWICK_FULL_PLAYTHROUGH") == "1"
+        play = os.environ.get("CRADLEWICK_FULL_PLAYTHROUGH", "one")
     else:
         pictures = [f for f in files if f.startswith("images/")]
         sounds = [f for f in files if f.startswith("audio/")]
         chosen = rng.sample(pictures, 2) + rng.sample(sounds, 2)
-        play_all = False
+        play = "sample"
     sanitized = is_sanitized(exe)
     table = []
     for n, relative in enumerate(chosen):
-        for kind in DAMAGE_KINDS:
-            whole = play_all or (not full and not sanitized and relative.startswith("images/")
-                                 and kind in ("missing", "corrupted"))
+        for k, kind in enumerate(DAMAGE_KINDS):
+            if play == "sample":
+                whole = (not sanitized and relative.startswith("images/")
+                         and kind in ("missing", "corrupted"))
+            else:
+                whole = play == "1" or (play == "one" and k == n % len(DAMAGE_KINDS))
             table.append((relative, kind, whole, seed * 1000 + n))
     shard = os.environ.get("CRADLEWICK_SHARD")
     if shard:
