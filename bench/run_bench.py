@@ -67,7 +67,10 @@ def run_once(exe, title, probe, scope, attribute, warmup, seconds, workdir, tag)
             deadline = time.monotonic() + 60
             while not os.path.exists(out + ".first"):
                 if proc.poll() is not None or time.monotonic() > deadline:
-                    raise RuntimeError("%s showed no frame" % exe)
+                    err.flush()
+                    with open(out + ".stderr", errors="replace") as f:
+                        raise RuntimeError("%s showed no frame (status %s): %s"
+                                           % (exe, proc.poll(), f.read()[-2000:]))
                 time.sleep(0.0005)
             with open(out + ".first") as f:
                 first_ns = int(f.read().split()[0])
@@ -147,6 +150,13 @@ def main():
         if not os.path.exists(path):
             raise SystemExit("missing %s: build first" % path)
 
+    # On a shared machine, run ahead of the other work when allowed (the programs, and an
+    # Xvfb started here, inherit it), so that the figures are less about the neighbours.
+    try:
+        os.setpriority(os.PRIO_PROCESS, 0, -10)
+        priority = "raised (nice -10)"
+    except OSError:
+        priority = "normal"
     server = start_xvfb() if not os.environ.get("DISPLAY") else None
     load_before = os.getloadavg()
     runs = {(p, v): [] for p in programs for v in ("plain", "scope")}
@@ -207,12 +217,13 @@ def main():
 
     print("Cradlewick benchmark: game against floor, %d round(s), %.1f s of steady play each"
           % (args.rounds, args.seconds))
-    print("machine: %d CPUs, load average %.2f before, %.2f after"
-          % (os.cpu_count(), load_before[0], load_after[0]))
+    print("machine: %d CPUs, load average %.2f before, %.2f after; priority %s"
+          % (os.cpu_count(), load_before[0], load_after[0], priority))
     widths = [max(len(r[i]) for r in rows + [("figure", "game", "floor", "ratio", "goal")])
               for i in range(5)]
     for r in [("figure", "game", "floor", "ratio", "goal")] + rows:
-        print("  ".join(c.ljust(w) if i == 0 else c.rjust(w) for i, (c, w) in enumerate(zip(r, widths))))
+        print("  ".join(c.ljust(w) if i == 0 else c.rjust(w)
+                        for i, (c, w) in enumerate(zip(r, widths))).rstrip())
 
     for name in programs:
         print("start-up samples, %s (ms): %s" % (
