@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
     glutInitWindowSize(1024, 768);
+    glutInitWindowPosition(100, 100); // shown in its place at once, not after the loading
     glutCreateWindow("Cradlewick");
     glutPositionWindow(100, 100);
     // Frames are requested back to back; let the swap wait for the display, not burn a core.
