@@ -7,7 +7,8 @@ small preload object keeps the GL driver mapped so those names can be matched).
 
 Given a plain build, a short valgrind memcheck run: start, click the title, Escape. No
 invalid access and no definitely lost memory. CRADLEWICK_VALGRIND_PLAY=1 plays the whole
-game under valgrind instead (slow: many minutes)."""
+game under valgrind instead (many minutes; CRADLEWICK_VALGRIND_SLOW, default 20, is how
+many times longer than usual each wait may take)."""
 
 import os
 import re
@@ -20,6 +21,7 @@ from robustdriver import (SlowGame, check, driver_preload, is_sanitized, playthr
 
 HERE_DIR = os.path.dirname(os.path.abspath(__file__))
 SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: \w+Sanitizer")
+
 
 def sanitized_playthrough(exe):
     # playthrough() turns leak checking on for a sanitizer build (see game_env).
@@ -46,7 +48,8 @@ def valgrind_run(exe):
         code = None
         try:
             if os.environ.get("CRADLEWICK_VALGRIND_PLAY") == "1":
-                playthrough(wrapper, slow=8.0)
+                slow = float(os.environ.get("CRADLEWICK_VALGRIND_SLOW", "20"))
+                playthrough(wrapper, slow=slow)
                 code = 0
             else:
                 with SlowGame(wrapper, slow=10) as game:
