@@ -114,14 +114,7 @@ TEST_F(ChildRendering, TailSwapsSidesWithTheWalkDirection) {
 TEST_F(ChildRendering, PositiveFaceAngleTurnsCounterClockwise) {
     // A face picture red on top and blue below.
     const unsigned char pixels[8] = {255, 0, 0, 255, 0, 0, 255, 255};
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    int list = -1, tex = int(texture);
-    makeSprite(list, tex, "");
+    const int list = makeTestSprite(pixels, 1, 2);
 
     child.stageKind = Tween;
     child.size = 20;

@@ -29,18 +29,22 @@ bool resetGame() {
     return true;
 }
 
-void paintSlot(int slot, std::uint32_t rgb) {
-    const unsigned char pixel[4] = {static_cast<unsigned char>(rgb >> 16),
-                                    static_cast<unsigned char>(rgb >> 8),
-                                    static_cast<unsigned char>(rgb), 255};
+int makeTestSprite(const unsigned char* rgba, int w, int h) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glBindTexture(GL_TEXTURE_2D, 0);
     int list = -1, tex = int(texture);
     makeSprite(list, tex, "");
-    spriteRegistry->slots[slot] = list;
+    return list;
+}
+
+void paintSlot(int slot, std::uint32_t rgb) {
+    const unsigned char pixel[4] = {static_cast<unsigned char>(rgb >> 16),
+                                    static_cast<unsigned char>(rgb >> 8),
+                                    static_cast<unsigned char>(rgb), 255};
+    spriteRegistry->slots[slot] = makeTestSprite(pixel, 1, 1);
 }

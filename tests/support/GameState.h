@@ -10,6 +10,9 @@ bool resetGame();
 // Gives a sprite slot a picture of one opaque colour (0xRRGGBB), drawable for real.
 void paintSlot(int slot, std::uint32_t rgb);
 
+// A drawable sprite of a w x h RGBA picture, top row first, sampled without smoothing.
+int makeTestSprite(const unsigned char* rgba, int w, int h);
+
 // Sprite id that resetGame gives a slot.
 inline int fakeSpriteId(int slot) { return 1000 + slot; }
 
