@@ -5,10 +5,13 @@ Every test script is run as `python3 test_x.py <path-to-cradlewick>` from the
 repository root, under a display provided by xvfb-run.
 """
 
+import atexit
 import os
+import shutil
 import subprocess
 import sys
 import threading
+import tempfile
 import time
 import zlib
 
@@ -125,6 +128,57 @@ def distinct_colours(img, box, step=4):
     return len(set(img.samples(box, step)))
 
 
+def is_sanitized(exe):
+    """The binary was built with AddressSanitizer (runs slower; leaks are checked)."""
+    with open(exe, "rb") as f:
+        return b"__asan_init" in f.read()
+
+
+KEEP_DRIVER_MAPPED = r"""
+#include <dlfcn.h>
+// Keeps the GL driver mapped until exit, so the leak checker can name what it keeps.
+__attribute__((constructor)) static void keepDriverMapped(void) {
+    dlopen("libGLX_mesa.so.0", RTLD_LAZY | RTLD_NODELETE);
+    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
+}
+"""
+
+_preload = []
+
+
+def driver_preload():
+    """A small shared object, built once per run, that keeps the GL driver mapped (as
+    tests/support/GlContext.cpp does for the unit tests): otherwise the driver is gone
+    when the leak checker reports, shows as an unknown module, and tests/lsan.supp
+    cannot name it."""
+    if not _preload:
+        directory = tempfile.mkdtemp(prefix="cradlewick-preload-")
+        atexit.register(shutil.rmtree, directory, True)
+        source = os.path.join(directory, "keep_driver_mapped.c")
+        with open(source, "w") as f:
+            f.write(KEEP_DRIVER_MAPPED)
+        library = os.path.join(directory, "keep_driver_mapped.so")
+        subprocess.run(["cc", "-shared", "-fPIC", "-o", library, source, "-ldl"], check=True,
+                       timeout=60)
+        _preload.extend([library, os.path.join(REPO, "tests", "lsan.supp")])
+    return _preload[0]
+
+
+def game_env(exe, env=None):
+    """The environment for a run of exe: for a sanitizer build, leak checking with the
+    project's suppressions and the driver kept mapped; then the caller's own settings."""
+    merged = {}
+    if is_sanitized(exe):
+        asan = os.environ.get("ASAN_OPTIONS", "detect_leaks=1")
+        merged = {
+            "ASAN_OPTIONS": asan + ":verify_asan_link_order=0",
+            "LD_PRELOAD": driver_preload(),
+            "LSAN_OPTIONS": "suppressions=%s" % _preload[1],
+        }
+    merged.update(env or {})
+    return merged
+
+
 class Game:
     """One run of the game. Use as a context manager: the game is always killed at the end."""
 
@@ -133,6 +187,7 @@ class Game:
         self.cwd = cwd or os.getcwd()
         self.env = dict(os.environ)
         self.env.setdefault("SDL_AUDIODRIVER", "dummy")
+        self.env.update(game_env(self.exe))
         if env:
             self.env.update(env)
         self.proc = None

@@ -19,7 +19,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
 
 from gamedriver import (REPO, WINDOW_H, WINDOW_W, Game, TestFailure,  # noqa: E402,F401
-                        check, item_centre, run_main, run_tool, split_fades, world_to_window)
+                        check, driver_preload, game_env, is_sanitized, item_centre, run_main,
+                        run_tool, split_fades, world_to_window)
 
 DAMAGE_KINDS = ("missing", "empty", "truncated", "corrupted")
 
@@ -221,59 +222,3 @@ def seeded_rng(default=1):
     return seed, random.Random(seed)
 
 
-def is_sanitized(exe):
-    """The binary was built with AddressSanitizer (runs slower; leaks are checked)."""
-    with open(exe, "rb") as f:
-        return b"__asan_init" in f.read()
-
-
-KEEP_DRIVER_MAPPED = r"""
-#include <dlfcn.h>
-// Keeps the GL driver mapped until exit, so the leak checker can name what it keeps.
-__attribute__((constructor)) static void keepDriverMapped(void) {
-    dlopen("libGLX_mesa.so.0", RTLD_LAZY | RTLD_NODELETE);
-    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
-}
-"""
-
-_preload = []
-
-
-def driver_preload():
-    """A small shared object, built once per run, that keeps the GL driver mapped (as
-    tests/support/GlContext.cpp does for the unit tests): otherwise the driver is gone
-    when the leak checker reports, shows as an unknown module, and tests/lsan.supp
-    cannot name it."""
-    if not _preload:
-        directory = tempfile.mkdtemp(prefix="cradlewick-preload-")
-        atexit.register(shutil.rmtree, directory, True)
-        source = os.path.join(directory, "keep_driver_mapped.c")
-        with open(source, "w") as f:
-            f.write(KEEP_DRIVER_MAPPED)
-        library = os.path.join(directory, "keep_driver_mapped.so")
-        subprocess.run(["cc", "-shared", "-fPIC", "-o", library, source, "-ldl"], check=True,
-                       timeout=60)
-        # The leak suppressions: the project's, and what the input storms add.
-        suppressions = os.path.join(directory, "lsan.supp")
-        with open(suppressions, "w") as out:
-            for part in (os.path.join(REPO, "tests", "lsan.supp"),
-                         os.path.join(HERE, "lsan-extra.supp")):
-                with open(part) as f:
-                    out.write(f.read() + "\n")
-        _preload.extend([library, suppressions])
-    return _preload[0]
-
-
-def game_env(exe, env=None):
-    """The environment for a run of exe: for a sanitizer build, leak checking with the
-    project's suppressions and the driver kept mapped; then the caller's own settings."""
-    merged = {}
-    if is_sanitized(exe):
-        asan = os.environ.get("ASAN_OPTIONS", "detect_leaks=1")
-        merged = {
-            "ASAN_OPTIONS": asan + ":verify_asan_link_order=0",
-            "LD_PRELOAD": driver_preload(),
-            "LSAN_OPTIONS": "suppressions=%s" % _preload[1],
-        }
-    merged.update(env or {})
-    return merged
