@@ -8,9 +8,9 @@ const int soundIdCount = 21;
 
 // The game's only way to make sound: twenty effects by id and one looping music.
 struct SoundBank {
-    Mix_Music* music = nullptr;                 // the music now playing, or none
-    Mix_Chunk* samples[soundIdCount] = {};      // by sound id; none where loading failed
-    bool open = false;                          // the audio output is open
+    Mix_Music* music = nullptr;            // the music now playing, or none
+    Mix_Chunk* samples[soundIdCount] = {}; // by sound id; none where loading failed
+    bool open = false;                     // the audio output is open
 
     static SoundBank& instance();
 
