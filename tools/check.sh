@@ -9,8 +9,8 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCRADLEWICK_TESTS=ON
 cmake --build build -j"$(nproc)"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCRADLEWICK_SANITIZE=ON -DCRADLEWICK_TESTS=ON
 cmake --build build-sanitize -j"$(nproc)"
-run() { xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$1" --output-on-failure; }
-run build
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" run build-sanitize
 # The loaders' fuzz targets: replay the inputs that once broke them, then 30 s each.
 sh fuzz/run.sh 30
+run() { xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$1" --output-on-failure; }
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" run build-sanitize
+run build
