@@ -218,6 +218,7 @@ class Game:
         self._reader.start()
         self.window = self._find_window(window_timeout)
         self.origin = self._settled_origin()
+        self._wait_first_frame(window_timeout)
 
     def _settled_origin(self, timeout=15):
         """The window is shown at once but only moved to its place (100, 100) when the
@@ -228,6 +229,20 @@ class Game:
             now = self.geometry()[:2]
             if now == WINDOW_POS or time.monotonic() > deadline:
                 return now
+            time.sleep(0.1)
+
+    def _wait_first_frame(self, timeout):
+        """The window is mapped, black, before the pictures and sounds are loaded; the
+        first frame covers it (the title, or white squares where pictures are missing).
+        Wait for that so no test compares screens taken while the game still loads. A game
+        that never draws is left to the caller's checks."""
+        deadline = time.monotonic() + timeout
+        x, y = self.origin
+        box = (x, y, x + WINDOW_W, y + WINDOW_H)
+        while time.monotonic() < deadline and self.running():
+            samples = list(screenshot().samples(box, 16))
+            if sum(1 for p in samples if max(p) >= 16) > len(samples) // 10:
+                return
             time.sleep(0.1)
 
     def _read_stdout(self):
