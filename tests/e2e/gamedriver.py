@@ -394,10 +394,12 @@ class Game:
             time.sleep(0.05)
 
 
-def split_fades(lines):
+def split_fades(lines, pause=1.0):
     """Split the printed opacity lines into fades. A fade rises from near 0 towards 1 and
     then falls; a new one begins where a falling sequence rises again, or where a line
-    follows a nearly clear fade after a pause (the next fade may start lower still).
+    follows a nearly clear fade after more than `pause` seconds (the next fade may start
+    lower still). A game run under a memory checker draws a frame every few seconds: give
+    it a longer pause, or one fade's tail counts as the next fade.
     Returns a list of lists of (time, opacity). Fails on any line that is not an opacity."""
     fades, current, falling = [], [], False
     for t, text in lines:
@@ -408,7 +410,7 @@ def split_fades(lines):
         check(0.0 <= value <= 1.0, "printed opacity out of range: %r" % text)
         if current:
             last_t, last = current[-1]
-            if falling and (value > last or (last < 0.1 and t - last_t > 1.0)):
+            if falling and (value > last or (last < 0.1 and t - last_t > pause)):
                 fades.append(current)
                 current, falling = [], False
             elif value < last:

@@ -127,7 +127,7 @@ def short_session(exe, cwd=None, env=None, slow=1.0):
 
 
 def _fades(game):
-    return split_fades(game.output())
+    return split_fades(game.output(), pause=getattr(game, "slow", 1.0))
 
 
 def _fade_started(game, n):
