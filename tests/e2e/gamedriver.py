@@ -32,6 +32,13 @@ def check(condition, message):
         raise TestFailure(message)
 
 
+# Where the scripts aim in the world: beside the baby, its body and head centres, and the
+# grown child's head once it has stopped walking.
+BABY_BESIDE, BABY_BODY = (-35, 25.5), (-10, 25.5)
+BABY_HEAD = (-10, 40.5)
+MONSTER_HEAD = (-10, 34)
+
+
 def world_to_window(x, y):
     """World units to window pixels (origin at the window's top-left corner)."""
     return 512 + x / UNITS_PER_PIXEL, 768 - y / UNITS_PER_PIXEL
@@ -181,6 +188,8 @@ def game_env(exe, env=None):
 
 class Game:
     """One run of the game. Use as a context manager: the game is always killed at the end."""
+
+    slow = 1.0  # how many times longer than usual its frames may take (see fades)
 
     def __init__(self, exe, cwd=None, env=None):
         self.exe = os.path.abspath(exe)
@@ -419,6 +428,46 @@ def split_fades(lines, pause=1.0):
     if current:
         fades.append(current)
     return fades
+
+
+def fades(game):
+    """The fades printed so far; a slow game's frames are far apart, so its pauses are too."""
+    return split_fades(game.output(), pause=game.slow)
+
+
+def fade_started(game, n):
+    return lambda: len(fades(game)) >= n
+
+
+def fade_passed_midpoint(game, n):
+    """Fade n has begun to clear: the next stage is set up."""
+    def passed():
+        found = fades(game)
+        if len(found) < n:
+            return False
+        values = [v for _, v in found[n - 1]]
+        return values.index(max(values)) < len(values) - 1
+    return passed
+
+
+def fade_over(game, n):
+    """Fade n has cleared and nothing has been printed for a moment."""
+    def over():
+        found = fades(game)
+        if len(found) < n or not fade_passed_midpoint(game, n)():
+            return False
+        return found[n - 1][-1][1] < 0.15 and time.monotonic() - found[n - 1][-1][0] > 0.5
+    return over
+
+
+def sweep_room(game, x_range=(-45, 27), y_rows=range(4, 64, 7)):
+    """Press in the top-left corner of the room, far from any child, and sweep the
+    pointer across the room row by row, then release."""
+    points = [(-47, 72)]
+    for i, y in enumerate(y_rows):
+        xs = x_range if i % 2 == 0 else x_range[::-1]
+        points += [(xs[0], y), (xs[1], y)]
+    game.drag_world(points, step=2.5)
 
 
 def fade_shape(fade):

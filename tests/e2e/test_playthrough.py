@@ -6,52 +6,12 @@ status 0. A screenshot of every stage is kept."""
 import os
 import time
 
-from gamedriver import (Game, WINDOW_W, WINDOW_H, check, fade_shape, image_exists,
-                        mean_difference, run_main, screenshot, split_fades, world_to_window)
+from gamedriver import (BABY_BESIDE, BABY_BODY, BABY_HEAD, MONSTER_HEAD, Game, WINDOW_W,
+                        WINDOW_H, check, fade_over, fade_passed_midpoint, fade_shape,
+                        fade_started, fades, image_exists, mean_difference, run_main,
+                        screenshot, sweep_room, world_to_window)
 
-BABY_BESIDE, BABY_BODY = (-35, 25.5), (-10, 25.5)
-BABY_HEAD = (-10, 40.5)
-MONSTER_HEAD = (-10, 34)  # where the grown child's head is once it has stopped walking
 ROOMS = ["background.png", "tween-bedroom.png", "teen-bedroom.png", "teen-bedroom.png"]
-
-
-def fades(game):
-    return split_fades(game.output())
-
-
-def fade_started(game, n):
-    return lambda: len(fades(game)) >= n
-
-
-def fade_passed_midpoint(game, n):
-    """Fade n has begun to clear: the next stage is set up."""
-    def passed():
-        found = fades(game)
-        if len(found) < n:
-            return False
-        values = [v for _, v in found[n - 1]]
-        return values.index(max(values)) < len(values) - 1
-    return passed
-
-
-def fade_over(game, n):
-    """Fade n has cleared and nothing has been printed for a moment."""
-    def over():
-        found = fades(game)
-        if len(found) < n or not fade_passed_midpoint(game, n)():
-            return False
-        return found[n - 1][-1][1] < 0.15 and time.monotonic() - found[n - 1][-1][0] > 0.5
-    return over
-
-
-def sweep_room(game, x_range=(-45, 27), y_rows=range(4, 64, 7)):
-    """Press in the top-left corner of the room, far from any child, and sweep the
-    pointer across the room row by row, then release."""
-    points = [(-47, 72)]
-    for i, y in enumerate(y_rows):
-        xs = x_range if i % 2 == 0 else x_range[::-1]
-        points += [(xs[0], y), (xs[1], y)]
-    game.drag_world(points, step=2.5)
 
 
 def full_playthrough(exe):

@@ -6,11 +6,9 @@ Builds on the end-to-end driver (tests/e2e/gamedriver.py); the playthrough's ges
 follow tests/e2e/test_playthrough.py, without its screenshot comparisons (a damaged
 picture changes the screen on purpose)."""
 
-import atexit
 import os
 import random
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
@@ -18,15 +16,14 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
 
-from gamedriver import (REPO, WINDOW_H, WINDOW_W, Game, TestFailure,  # noqa: E402,F401
-                        check, driver_preload, game_env, is_sanitized, item_centre, run_main,
-                        run_tool, split_fades, world_to_window)
+from gamedriver import (BABY_BESIDE, BABY_BODY, BABY_HEAD, MONSTER_HEAD,  # noqa: E402,F401
+                        REPO, WINDOW_H, WINDOW_W, Game, TestFailure, check, driver_preload,
+                        fade_over, fade_passed_midpoint, fade_started, fades, game_env,
+                        is_sanitized, item_centre, run_main, run_tool, split_fades,
+                        sweep_room, world_to_window)
 
 DAMAGE_KINDS = ("missing", "empty", "truncated", "corrupted")
 
-BABY_BESIDE, BABY_BODY = (-35, 25.5), (-10, 25.5)
-BABY_HEAD = (-10, 40.5)
-MONSTER_HEAD = (-10, 34)
 
 
 def game_files():
@@ -126,41 +123,6 @@ def short_session(exe, cwd=None, env=None, slow=1.0):
         quit_with_escape(game, timeout=15 * slow)
 
 
-def _fades(game):
-    return split_fades(game.output(), pause=getattr(game, "slow", 1.0))
-
-
-def _fade_started(game, n):
-    return lambda: len(_fades(game)) >= n
-
-
-def _fade_passed_midpoint(game, n):
-    def passed():
-        found = _fades(game)
-        if len(found) < n:
-            return False
-        values = [v for _, v in found[n - 1]]
-        return values.index(max(values)) < len(values) - 1
-    return passed
-
-
-def _fade_over(game, n):
-    def over():
-        found = _fades(game)
-        if len(found) < n or not _fade_passed_midpoint(game, n)():
-            return False
-        return found[n - 1][-1][1] < 0.15 and time.monotonic() - found[n - 1][-1][0] > 0.5
-    return over
-
-
-def _sweep_room(game, x_range=(-45, 27), y_rows=range(4, 64, 7)):
-    points = [(-47, 72)]
-    for i, y in enumerate(y_rows):
-        xs = x_range if i % 2 == 0 else x_range[::-1]
-        points += [(xs[0], y), (xs[1], y)]
-    game.drag_world(points, step=2.5)
-
-
 class SlowGame(Game):
     """A Game that allows `slow` times longer for its window to show and settle
     (sanitizer and valgrind runs load the pictures and sounds slowly)."""
@@ -190,30 +152,30 @@ def playthrough(exe, cwd=None, env=None, slow=1.0):
         game.select_item(0)
         game.drag_world([(BABY_HEAD[0] - 4, BABY_HEAD[1]), (BABY_HEAD[0] + 2, BABY_HEAD[1])],
                         step=3)
-        game.wait_for(_fade_started(game, 1), 30 * slow, "the baby stage to end after the rub")
-        game.wait_for(_fade_over(game, 1), 15 * slow, "the first fade to clear")
+        game.wait_for(fade_started(game, 1), 30 * slow, "the baby stage to end after the rub")
+        game.wait_for(fade_over(game, 1), 15 * slow, "the first fade to clear")
         game.select_item(1)
-        _sweep_room(game)
-        game.wait_for(_fade_started(game, 2), 30 * slow, "the tween stage to end")
-        game.wait_for(_fade_over(game, 2), 15 * slow, "the second fade to clear")
-        game.wait_for(_fade_started(game, 3), 30 * slow, "the teen stage to end by itself")
-        game.wait_for(_fade_passed_midpoint(game, 3), 15 * slow, "the finale to be set up")
+        sweep_room(game)
+        game.wait_for(fade_started(game, 2), 30 * slow, "the tween stage to end")
+        game.wait_for(fade_over(game, 2), 15 * slow, "the second fade to clear")
+        game.wait_for(fade_started(game, 3), 30 * slow, "the teen stage to end by itself")
+        game.wait_for(fade_passed_midpoint(game, 3), 15 * slow, "the finale to be set up")
         set_up = time.monotonic()
-        game.wait_for(_fade_over(game, 3), 15 * slow, "the third fade to clear")
+        game.wait_for(fade_over(game, 3), 15 * slow, "the third fade to clear")
         time.sleep(max(0.0, set_up + 7 * slow - time.monotonic()))
         game.select_item(0)
         # The shot: the grown child has walked to its place; try again if it is late.
         deadline = time.monotonic() + 20 * slow
-        while len(_fades(game)) < 4 and time.monotonic() < deadline:
+        while len(fades(game)) < 4 and time.monotonic() < deadline:
             game.move_world(*MONSTER_HEAD)
             game.press()
             time.sleep(0.1)
             game.release()
             time.sleep(1.0 * slow)
-        game.wait_for(_fade_started(game, 4), 10 * slow, "the shot at the head to start a fade")
+        game.wait_for(fade_started(game, 4), 10 * slow, "the shot at the head to start a fade")
         code = game.wait_exit(30 * slow)
         check(code == 0, "the game ended with status %d; stderr: %s" % (code, game.stderr_text()))
-        check(len(_fades(game)) == 4, "%d fades were printed, expected 4" % len(_fades(game)))
+        check(len(fades(game)) == 4, "%d fades were printed, expected 4" % len(fades(game)))
         return game.stderr_text()
 
 
