@@ -42,26 +42,58 @@ const int bufferFrames = 1024;
 // No effect of the game comes near this; anything larger is not ours.
 const Sint64 maxEffectBytes = 16L * 1024 * 1024;
 
-// A RIFF file (WAVE) whose chunks claim more bytes than the file holds. SDL allocates a
-// chunk's claimed length before reading it, so a few damaged bytes in a header could
-// make it ask for gigabytes; such a file is refused instead.
-bool riffOverstates(const std::vector<Uint8>& bytes) {
-    auto le32 = [&](std::size_t at) {
-        return Uint32(bytes[at]) | Uint32(bytes[at + 1]) << 8 | Uint32(bytes[at + 2]) << 16 |
-               Uint32(bytes[at + 3]) << 24;
-    };
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return false;
+Uint32 le32(const Uint8* at) {
+    return Uint32(at[0]) | Uint32(at[1]) << 8 | Uint32(at[2]) << 16 | Uint32(at[3]) << 24;
+}
+
+// Walks the chunks of a RIFF file (WAVE) in bytes; `visit(chunk, length, at)` sees each
+// chunk's header, at offset `at`, and returns false to stop.
+template <typename Visit> void forEachRiffChunk(const Uint8* bytes, std::size_t size, Visit visit) {
+    if (size < 12 || std::memcmp(bytes, "RIFF", 4) != 0) return;
     std::size_t at = 12;
-    while (at + 8 <= bytes.size()) {
-        std::uint64_t length = le32(at + 4);
-        std::uint64_t left = bytes.size() - (at + 8);
-        if (length > left) return true;
+    while (at + 8 <= size) {
+        const std::uint64_t length = le32(bytes + at + 4);
+        if (!visit(bytes + at, length, at)) return;
         at += 8 + std::size_t(length) + (length & 1); // chunks are padded to even lengths
     }
-    return false;
+}
+
+// A RIFF file whose chunks claim more bytes than the file holds. SDL allocates a chunk's
+// claimed length before reading it, so a few damaged bytes in a header could make it ask
+// for gigabytes; such a file is refused instead.
+bool riffOverstates(const Uint8* bytes, std::size_t size) {
+    bool overstates = false;
+    forEachRiffChunk(bytes, size, [&](const Uint8*, std::uint64_t length, std::size_t at) {
+        overstates = length > size - (at + 8);
+        return !overstates;
+    });
+    return overstates;
+}
+
+// Looks at the start of a music file before SDL2_mixer streams it. A file that cannot be
+// opened is refused here too, which leaves the same silence as a failed load.
+bool musicFileUsable(const char* path) {
+    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    if (!file) return false;
+    Uint8 head[4096];
+    const std::size_t got = SDL_RWread(file, head, 1, sizeof head);
+    SDL_RWclose(file);
+    return soundHeaderUsable(head, got);
 }
 
 } // namespace
+
+bool soundHeaderUsable(const unsigned char* bytes, std::size_t size) {
+    // Above any rate real audio uses; SDL's resampler overflows its sizes far above it.
+    const Uint32 maxSampleRate = 768000;
+    Uint32 rate = 0;
+    forEachRiffChunk(bytes, size, [&](const Uint8* chunk, std::uint64_t, std::size_t at) {
+        if (std::memcmp(chunk, "fmt ", 4) != 0) return true;
+        if (at + 16 <= size) rate = le32(chunk + 12); // after the format tag and channels
+        return false;
+    });
+    return rate <= maxSampleRate;
+}
 
 // Decodes a sound effect from src and closes src. Never hands src to SDL2_mixer to
 // close: version 2.6 loses it when it cannot make out the format (Mix_LoadWAV_RW with
@@ -75,7 +107,9 @@ Mix_Chunk* loadSoundEffect(SDL_RWops* src) {
         if (SDL_RWread(src, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
     }
     SDL_RWclose(src);
-    if (bytes.empty() || riffOverstates(bytes)) return nullptr;
+    if (bytes.empty() || riffOverstates(bytes.data(), bytes.size()) ||
+        !soundHeaderUsable(bytes.data(), bytes.size()))
+        return nullptr;
     SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!memory) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(memory, 0);
@@ -121,6 +155,6 @@ void SoundBank::playMusic(const char* path) {
         Mix_HaltMusic();
         Mix_FreeMusic(music);
     }
-    music = Mix_LoadMUS(path);
+    music = musicFileUsable(path) ? Mix_LoadMUS(path) : nullptr;
     if (music) Mix_PlayMusic(music, -1);
 }

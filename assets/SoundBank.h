@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
@@ -24,3 +26,7 @@ struct SoundBank {
 
 // Effect files by sound id; entry 0 is empty.
 extern const char* const soundPaths[soundIdCount];
+
+// Whether the first bytes of a sound file may go to SDL2_mixer: a WAVE whose sample rate
+// is beyond any real audio makes SDL's resampler overflow, and is refused.
+bool soundHeaderUsable(const unsigned char* bytes, std::size_t size);

@@ -2,6 +2,7 @@
 // the fuzz targets once broke (fuzz/regressions/): no crash, and nothing is accepted that
 // cannot be used. The real binary with the same damage is test_damaged_files.py.
 #include "assets/PngImage.h"
+#include "assets/SoundBank.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -74,7 +75,8 @@ class SoundOutput : public ::testing::Test {
         static const std::string problem = [] {
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string(SDL_GetError());
-            if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return std::string(Mix_GetError());
+            if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
+                return std::string(Mix_GetError());
             Mix_Init(MIX_INIT_MP3);
             return std::string();
         }();
@@ -153,14 +155,41 @@ TEST_F(SoundOutput, InputsThatOnceBrokeTheLoadersAreHandled) {
     }
 }
 
-// A WAVE file whose data chunk claims about 3 GB in a 6 KB file: SDL would allocate the
-// claimed size before reading, so the loader refuses it (and the effect stays silent).
-TEST_F(SoundOutput, WaveWhoseChunkClaimsMoreThanTheFileHoldsIsRefused) {
-    const auto bytes = readAll(sourceDir() + "/fuzz/regressions/sound-wav-data-length-oom.wav");
-    ASSERT_GT(bytes.size(), 44u);
-    EXPECT_EQ(loadEffectFromMemory(bytes), nullptr);
-    // The game's own WAVE effect, whose chunks are honest, still loads.
-    Mix_Chunk* slap = loadEffectFromMemory(readAll(sourceDir() + "/audio/slap.wav"));
+// WAVE files with a header SDL cannot be trusted with: the effect loader refuses them, and
+// the music too where streaming would not help, so they stay silent.
+TEST_F(SoundOutput, WavesWithUntrustworthyHeadersAreRefused) {
+    const struct {
+        const char* file;
+        const char* fault;
+        bool musicRefused;
+    } cases[] = {
+        // An effect is read whole: SDL would allocate the claimed size first. Music is
+        // streamed and simply ends where the file does.
+        {"sound-wav-data-length-oom.wav", "a data chunk claims about 3 GB in a 6 KB file", false},
+        // SDL's resampler overflows its sizes and asks for a negative amount of memory.
+        {"sound-wav-rate-overflow.wav", "a sample rate of 15.8 MHz", true},
+    };
+    for (const auto& c : cases) {
+        const std::string path = sourceDir() + "/fuzz/regressions/" + c.file;
+        const auto bytes = readAll(path);
+        ASSERT_GT(bytes.size(), 44u) << c.file;
+        EXPECT_EQ(loadEffectFromMemory(bytes), nullptr) << c.fault;
+        SoundBank bank;
+        bank.open = true; // the fixture's output
+        bank.playMusic(path.c_str());
+        EXPECT_EQ(bank.music == nullptr, c.musicRefused) << c.fault;
+        Mix_HaltMusic();
+        if (bank.music) Mix_FreeMusic(bank.music);
+    }
+    // The game's own WAVE effect, whose header is honest, still loads, and plays as music.
+    const std::string slapPath = sourceDir() + "/audio/slap.wav";
+    Mix_Chunk* slap = loadEffectFromMemory(readAll(slapPath));
     EXPECT_NE(slap, nullptr);
     if (slap) Mix_FreeChunk(slap);
+    SoundBank bank;
+    bank.open = true;
+    bank.playMusic(slapPath.c_str());
+    EXPECT_NE(bank.music, nullptr);
+    Mix_HaltMusic();
+    if (bank.music) Mix_FreeMusic(bank.music);
 }
