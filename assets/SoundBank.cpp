@@ -86,13 +86,18 @@ bool musicFileUsable(const char* path) {
 bool soundHeaderUsable(const unsigned char* bytes, std::size_t size) {
     // Above any rate real audio uses; SDL's resampler overflows its sizes far above it.
     const Uint32 maxSampleRate = 768000;
-    Uint32 rate = 0;
+    bool usable = true;
     forEachRiffChunk(bytes, size, [&](const Uint8* chunk, std::uint64_t, std::size_t at) {
         if (std::memcmp(chunk, "fmt ", 4) != 0) return true;
-        if (at + 16 <= size) rate = le32(chunk + 12); // after the format tag and channels
+        if (at + 16 <= size) {
+            // After the format tag: channels, then samples per second. SDL divides by the
+            // channel count when it streams music.
+            const unsigned channels = chunk[10] | chunk[11] << 8;
+            usable = channels > 0 && le32(chunk + 12) <= maxSampleRate;
+        }
         return false;
     });
-    return rate <= maxSampleRate;
+    return usable;
 }
 
 // Decodes a sound effect from src and closes src. Never hands src to SDL2_mixer to

@@ -27,6 +27,6 @@ struct SoundBank {
 // Effect files by sound id; entry 0 is empty.
 extern const char* const soundPaths[soundIdCount];
 
-// Whether the first bytes of a sound file may go to SDL2_mixer: a WAVE whose sample rate
-// is beyond any real audio makes SDL's resampler overflow, and is refused.
+// Whether the first bytes of a sound file may go to SDL2_mixer: a WAVE whose format has no
+// channels, or a sample rate beyond any real audio, breaks SDL's conversion, and is refused.
 bool soundHeaderUsable(const unsigned char* bytes, std::size_t size);
