@@ -10,14 +10,33 @@ Camera& Camera::instance() {
     return camera;
 }
 
+PictureRect fitPicture(int width, int height) {
+    if (width < 4) width = 4;
+    if (height < 3) height = 3;
+    PictureRect r{0, 0, width, height};
+    if (width * 3 > height * 4)
+        r.width = height * 4 / 3;
+    else
+        r.height = width * 3 / 4;
+    r.x = (width - r.width) / 2;
+    r.y = (height - r.height) / 2;
+    return r;
+}
+
 void Camera::reshape(int width, int height) {
-    if (width != 1024 || height != 768) {
+    if (fixedWindow && (width != 1024 || height != 768)) {
         glutReshapeWindow(1024, 768); // the reshape that follows sets up the view
         return;
     }
-    viewportWidth = width;
-    viewportHeight = height;
-    glViewport(0, 0, width, height);
+    const PictureRect r = fitPicture(width, height);
+    windowWidth = width;
+    windowHeight = height;
+    viewportX = r.x;
+    viewportY = r.y;
+    viewportWidth = r.width;
+    viewportHeight = r.height;
+    // GL counts the viewport's rows from the bottom of the window.
+    glViewport(r.x, height - r.y - r.height, r.width, r.height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(fieldOfView, 1.3333333333333333, 0.001, 200);
@@ -37,6 +56,8 @@ double Camera::halfViewHeight() const {
 }
 
 WorldPoint Camera::mapPointer(int sx, int sy) const {
+    sx -= viewportX;
+    sy -= viewportY;
     if (sx < 0) sx = 0;
     if (sx > viewportWidth) sx = viewportWidth;
     if (sy < 0) sy = 0;
@@ -46,4 +67,8 @@ WorldPoint Camera::mapPointer(int sx, int sy) const {
     const double k = 1.0 / (viewportHeight / 2);
     const double half = halfViewHeight();
     return {float(half * (rx * k) - offsetX), float(half * (-(ry * k)) - offsetY)};
+}
+
+bool Camera::hasBars() const {
+    return viewportWidth != windowWidth || viewportHeight != windowHeight;
 }
