@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/Frame.h"
 #include "app/FrameClock.h"
 #include "app/Input.h"
@@ -23,6 +24,20 @@ void onGlutError(const char* format, va_list args) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const CommandLine options = parseCommandLine(argc, argv);
+    if (options.unknown) {
+        std::fprintf(stderr, "cradlewick: unknown option '%s' (try 'cradlewick --help')\n",
+                     options.unknown);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(usageText, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("cradlewick %s\n", gameVersion);
+        return 0;
+    }
     glutInitErrorFunc(onGlutError);
     glutInit(&argc, argv);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
