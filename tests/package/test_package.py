@@ -1,23 +1,28 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed game, as a player gets it.
 
   test_package.py deb  BUILD_DIR SOURCE_DIR
       Makes the Debian package with cpack, checks that it declares the packages of the
       libraries the game links, installs it with apt, validates the installed desktop
-      entry and AppStream metainfo, starts the desktop entry's command from an unrelated
-      directory and checks the game's window and title picture; then quits the game with
-      Escape, expects its exit status through the launcher, and removes the package.
-      Needs root (apt); skipped otherwise.
+      entry and AppStream metainfo and the documents Debian asks for (copyright, changelog,
+      manual page), starts the desktop entry's command with a player's PATH from an
+      unrelated directory, checks the game's window and title picture, clicks the title and
+      sees the nursery; then quits the game with Escape, expects its exit status through
+      the launcher, and removes the package. Needs root (apt); skipped otherwise.
 
   test_package.py tree BUILD_DIR SOURCE_DIR
       Installs with `cmake --install` under another prefix, staged with DESTDIR, and starts
-      the staged launcher through a symlink found on PATH from an unrelated directory.
+      the staged launcher through a symlink found on PATH from an unrelated directory, and
+      plays as above.
 
 Both start the game on the display in $DISPLAY (the tests run under `xvfb-run -a ctest`).
 """
 
 import configparser
 import glob
+import gzip
 import os
 import shlex
 import shutil
@@ -28,6 +33,8 @@ import sys
 import tempfile
 import time
 import xml.etree.ElementTree as ElementTree
+
+from test_release import Failure, check, need_tools, project_version
 
 SKIP = 77
 TITLE = "Cradlewick"
@@ -41,15 +48,8 @@ TITLE_MATCH = 0.08
 FLAT = 6.0
 # Bounds for things that must happen; reaching one is a failure, never a pass.
 BOUND_SECONDS = 90
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
+# The PATH a player has in Debian (/etc/profile for users other than root).
+PLAYER_PATH = "/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games"
 
 
 def run(command, **kwargs):
@@ -60,12 +60,6 @@ def run(command, **kwargs):
         raise Failure("%s exited with %d\n%s%s" % (" ".join(command), result.returncode,
                                                     result.stdout, result.stderr))
     return result.stdout
-
-
-def need_tools(*names):
-    missing = [n for n in names if shutil.which(n) is None]
-    check(not missing, "missing tools: %s (sh tools/install-deps.sh --test installs them)"
-          % " ".join(missing))
 
 
 # ---- pictures -------------------------------------------------------------------------
@@ -126,6 +120,12 @@ def find_window(process):
     raise Failure("no window named %r appeared" % TITLE)
 
 
+def left_part(rgb, fraction):
+    """The columns of a small picture left of `fraction` of its width."""
+    cols = int(SMALL_W * fraction)
+    return b"".join(rgb[3 * SMALL_W * y:3 * (SMALL_W * y + cols)] for y in range(SMALL_H))
+
+
 def window_picture(window, work):
     geometry = {}
     for line in run(["xdotool", "getwindowgeometry", "--shell", window]).splitlines():
@@ -138,26 +138,39 @@ def window_picture(window, work):
     return small_rgb([shot, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage"]), (w, h)
 
 
-def check_title_shown(process, window, title_png, work):
-    """The window shows the title picture, once the game has drawn its first frame."""
-    title = small_rgb([title_png])
-    check(spread(title) > FLAT, "%s itself is one flat colour" % title_png)
+def check_picture_shown(process, window, png, work, fraction=1.0):
+    """The window shows the picture png (over the left `fraction` of both, where the game
+    draws more on top of it at the right), within the time bound."""
+    wanted = left_part(small_rgb([png]), fraction)
+    check(spread(wanted) > FLAT, "%s itself is one flat colour" % png)
     deadline = time.monotonic() + BOUND_SECONDS
     while True:
-        check(process.poll() is None, "the game ended while showing its title")
+        check(process.poll() is None, "the game ended while %s was awaited" % png)
         shown, size = window_picture(window, work)
-        diff = difference(shown, title)
+        shown = left_part(shown, fraction)
+        diff = difference(shown, wanted)
         if diff < TITLE_MATCH and spread(shown) > FLAT:
-            print("title on screen: window %dx%d, mean difference %.3f from %s"
-                  % (size[0], size[1], diff, title_png))
+            print("%s on screen: window %dx%d, mean difference %.3f"
+                  % (os.path.basename(png), size[0], size[1], diff))
             return
         if time.monotonic() > deadline:
             keep = os.path.join(tempfile.gettempdir(), "cradlewick-package-test-window.png")
             shutil.copy(os.path.join(work, "screen.png"), keep)
             raise Failure("the window does not show %s: mean difference %.3f (limit %.3f), "
                           "spread %.1f; the screen is kept in %s"
-                          % (title_png, diff, TITLE_MATCH, spread(shown), keep))
+                          % (png, diff, TITLE_MATCH, spread(shown), keep))
         time.sleep(0.3)
+
+
+def click_window_centre(window):
+    geometry = {}
+    for line in run(["xdotool", "getwindowgeometry", "--shell", window]).splitlines():
+        key, _, value = line.partition("=")
+        geometry[key] = value
+    w, h, x, y = (int(geometry[k]) for k in ("WIDTH", "HEIGHT", "X", "Y"))
+    run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2)])
+    time.sleep(0.1)
+    run(["xdotool", "click", "1"])
 
 
 def quit_game(process, window):
@@ -188,8 +201,13 @@ def play(command, env, cwd, game_binary, data_dir, work):
         cwd_seen = os.path.realpath("/proc/%d/cwd" % process.pid)
         check(cwd_seen == os.path.realpath(data_dir),
               "the game runs in %s, not in its data folder %s" % (cwd_seen, data_dir))
-        check_title_shown(process, window, os.path.join(data_dir, "images", "titlescreen.png"),
-                          work)
+        images = os.path.join(data_dir, "images")
+        check_picture_shown(process, window, os.path.join(images, "titlescreen.png"), work)
+        # A click on the title starts the baby's stage: its nursery fills the room, left
+        # of the item bar.
+        click_window_centre(window)
+        check_picture_shown(process, window, os.path.join(images, "background.png"), work,
+                            fraction=0.75)
         quit_game(process, window)
     finally:
         try:
@@ -299,6 +317,28 @@ def installed_files(root):
     return found
 
 
+def check_documents(prefix, version):
+    """The manual page, the copyright file and the changelog, where Debian wants them."""
+    page = os.path.join(prefix, "share", "man", "man6", "cradlewick.6.gz")
+    check(os.path.isfile(page), "no manual page %s" % page)
+    with gzip.open(page, "rt") as f:
+        text = f.read()
+    check('"cradlewick %s"' % version in text, "the manual page is not of version %s" % version)
+    docs = os.path.join(prefix, "share", "doc", "cradlewick")
+    with open(os.path.join(docs, "copyright")) as f:
+        copyright_text = f.read()
+    check(copyright_text.startswith(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"),
+        "the copyright file is not machine-readable (DEP-5)")
+    for name in ("GPL-3.0-or-later", "CC-BY-SA-4.0"):
+        check("\nLicense: %s\n" % name in copyright_text,
+              "the copyright file has no %s paragraph" % name)
+    with gzip.open(os.path.join(docs, "changelog.gz"), "rt") as f:
+        first = f.readline()
+    check(first.startswith("cradlewick (%s) " % version),
+          "the changelog begins %r, not with version %s" % (first, version))
+
+
 # ---- the two ways in ------------------------------------------------------------------
 
 def package_of(library):
@@ -369,11 +409,16 @@ def test_deb(build_dir, source_dir):
         try:
             files = [f for f in run(["dpkg", "-L", "cradlewick"]).splitlines()
                      if os.path.isfile(f)]
-            launcher = shutil.which("cradlewick", path="/usr/local/bin:/usr/bin:/bin")
-            check(launcher == "/usr/bin/cradlewick", "cradlewick on PATH is %r" % launcher)
-            check("/usr/bin/cradlewick" in files, "the package has no /usr/bin/cradlewick")
-            data_dir = "/usr/share/cradlewick"
+            launcher = shutil.which("cradlewick", path=PLAYER_PATH)
+            check(launcher == "/usr/games/cradlewick", "cradlewick on PATH is %r" % launcher)
+            check("/usr/games/cradlewick" in files, "the package has no /usr/games/cradlewick")
+            data_dir = "/usr/share/games/cradlewick"
             check_data(source_dir, data_dir)
+            check_documents("/usr", project_version(build_dir))
+            # As a player asks for it.
+            page = run(["man", "-w", "cradlewick"]).strip()
+            check(page == "/usr/share/man/man6/cradlewick.6.gz",
+                  "man cradlewick finds %r" % page)
             games = [f for f in files if f.startswith("/usr/libexec/")
                      and os.path.basename(f) == "cradlewick"]
             check(len(games) == 1, "expected the game under /usr/libexec, found %r" % games)
@@ -381,12 +426,14 @@ def test_deb(build_dir, source_dir):
 
             elsewhere = os.path.join(work, "elsewhere")
             os.mkdir(elsewhere)
-            check_status_passed_on(command, elsewhere, game_environment())
-            play(command, game_environment(), elsewhere, games[0], data_dir, work)
+            env = game_environment()
+            env["PATH"] = PLAYER_PATH
+            check_status_passed_on(command, elsewhere, env)
+            play(command, env, elsewhere, games[0], data_dir, work)
         finally:
             run(["apt-get", "remove", "-y", "cradlewick"], env=env)
         check(not is_installed("cradlewick"), "the package is still installed")
-        check(not os.path.exists("/usr/bin/cradlewick"), "/usr/bin/cradlewick is left behind")
+        check(not os.path.exists("/usr/games/cradlewick"), "/usr/games/cradlewick is left behind")
     finally:
         shutil.rmtree(work, ignore_errors=True)
     return 0
@@ -403,12 +450,13 @@ def test_tree(build_dir, source_dir):
             env=dict(os.environ, DESTDIR=stage))
         root = stage + prefix
         files = installed_files(root)
-        launcher = os.path.join(root, "bin", "cradlewick")
+        launcher = os.path.join(root, "games", "cradlewick")
         check(os.access(launcher, os.X_OK), "no launcher at %s" % launcher)
         game = os.path.join(root, "libexec", "cradlewick", "cradlewick")
         check(os.access(game, os.X_OK), "no game at %s" % game)
-        data_dir = os.path.join(root, "share", "cradlewick")
+        data_dir = os.path.join(root, "share", "games", "cradlewick")
         check_data(source_dir, data_dir)
+        check_documents(root, project_version(build_dir))
         command = check_desktop_integration(root, files)
         check(command == ["cradlewick"], "the desktop entry runs %r" % command)
 
