@@ -27,14 +27,13 @@ import os
 import shlex
 import shutil
 import signal
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 import xml.etree.ElementTree as ElementTree
 
-from test_release import Failure, check, need_tools, project_version
+from test_release import Failure, check, need_tools, png_size, project_version
 
 SKIP = 77
 TITLE = "Cradlewick"
@@ -81,13 +80,6 @@ def spread(rgb):
 
 def difference(a, b):
     return sum(abs(x - y) for x, y in zip(a, b)) / (255.0 * len(a))
-
-
-def png_size(path):
-    with open(path, "rb") as f:
-        head = f.read(24)
-    check(head[:8] == b"\x89PNG\r\n\x1a\n", "%s is not a PNG" % path)
-    return struct.unpack(">II", head[16:24])
 
 
 # ---- the running game -----------------------------------------------------------------

@@ -13,6 +13,9 @@
   test_release.py man BUILD_DIR SOURCE_DIR
       The manual page renders with man -l without a warning, has the sections a
       manual page needs, and lists the options --help lists.
+  test_release.py screenshots BUILD_DIR SOURCE_DIR
+      Every screenshot the AppStream metainfo names is a picture committed in
+      docs/screenshots/ at the size the metainfo states.
   test_release.py lintian BUILD_DIR SOURCE_DIR
       The Debian package made by cpack has no lintian error or warning.
   test_release.py reuse BUILD_DIR SOURCE_DIR
@@ -23,6 +26,7 @@ import gzip
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -47,6 +51,13 @@ def project_version(build_dir):
             if line.startswith("CMAKE_PROJECT_VERSION:"):
                 return line.strip().split("=", 1)[1]
     raise Failure("no project version in %s/CMakeCache.txt" % build_dir)
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    check(head[:8] == b"\x89PNG\r\n\x1a\n", "%s is not a PNG" % path)
+    return struct.unpack(">II", head[16:24])
 
 
 def no_display():
@@ -177,6 +188,23 @@ def test_man(build_dir, source_dir):
           % (sorted(explained), sorted(listed)))
 
 
+# ---- the screenshots ------------------------------------------------------------------
+
+def test_screenshots(build_dir, source_dir):
+    metainfo = os.path.join(build_dir, "packaging", "io.github.cradlewick.Cradlewick.metainfo.xml")
+    images = list(ElementTree.parse(metainfo).getroot().iter("image"))
+    check(images, "the metainfo has no screenshot")
+    for image in images:
+        url = image.text.strip()
+        check(url.startswith("https://") and "@" not in url, "not a web address: %r" % url)
+        path = os.path.join(source_dir, "docs", "screenshots", url.rsplit("/", 1)[1])
+        check(os.path.isfile(path), "%s names %s, which is not committed" % (url, path))
+        size = png_size(path)
+        stated = (int(image.get("width")), int(image.get("height")))
+        check(size == stated, "%s is %dx%d, the metainfo says %dx%d" % ((path,) + size + stated))
+        print("%s: %dx%d" % (os.path.relpath(path, source_dir), size[0], size[1]))
+
+
 # ---- lintian and reuse ----------------------------------------------------------------
 
 def test_lintian(build_dir, source_dir):
@@ -211,7 +239,7 @@ def test_reuse(build_dir, source_dir):
 
 
 TESTS = {"command-line": test_command_line, "version": test_version, "man": test_man,
-         "lintian": test_lintian, "reuse": test_reuse}
+         "screenshots": test_screenshots, "lintian": test_lintian, "reuse": test_reuse}
 
 
 def main():
