@@ -141,8 +141,9 @@ add_custom_target(cradlewick_docs ALL DEPENDS ${_out}/cradlewick.6.gz ${_out}/ch
 # ---- what is installed ----------------------------------------------------------------
 
 # Hardened as Debian builds its own packages: checked buffer functions where the
-# compiler optimises (glibc wants it to), relocations bound at start-up.
-if(NOT CRADLEWICK_SANITIZE)
+# compiler optimises (glibc wants it to), relocations bound at start-up. Only for the
+# Linux desktop build: the web build's linker has no such options.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CRADLEWICK_SANITIZE)
   target_compile_options(cradlewick_core PRIVATE $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
   target_link_options(cradlewick PRIVATE LINKER:-z,relro LINKER:-z,now)
 endif()
