@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // Puts every process-wide object of the game back as start-up leaves it before the first
 // stage: fresh children, empty bar and rule book, no fade, no gun. Sprite slots hold
@@ -20,3 +22,15 @@ inline int fakeSpriteId(int slot) { return 1000 + slot; }
     do {                                                                                           \
         if (!resetGame()) GTEST_SKIP() << "no display";                                            \
     } while (0)
+
+// The game's own SoundBank, opened on SDL's silent output. Every effect id holds a long
+// silence of its own, so an effect the game starts keeps sounding, by id, until
+// forgetSounds. Short silences stand in for the stages' music under ./audio/ where the
+// working directory has none. False when no audio output can be had.
+bool openQuietSoundBank();
+// Stops every effect.
+void forgetSounds();
+// The effect ids sounding now, ascending.
+std::vector<int> soundsHeard();
+// The file name (without folder) of the music streaming now, or "".
+std::string musicPlaying();
