@@ -470,6 +470,32 @@ def sweep_room(game, x_range=(-45, 27), y_rows=range(4, 64, 7)):
     game.drag_world(points, step=2.5)
 
 
+def play_to_finale(game, slow=1.0):
+    """From the title to the finale as a player: the baby slapped and comforted, the tween
+    slapped, the teen left alone; then, once the grown child has walked to its place, the
+    gun picked and the pointer put on its head. `slow` stretches the waits."""
+    game.click(*world_to_window(-35, 55))
+    time.sleep(0.8 * slow)
+    game.select_item(1)
+    game.drag_world([BABY_BESIDE, BABY_BODY])
+    time.sleep(0.8 * slow)
+    game.select_item(0)
+    game.drag_world([(BABY_HEAD[0] - 4, BABY_HEAD[1]), (BABY_HEAD[0] + 2, BABY_HEAD[1])], step=3)
+    game.wait_for(fade_started(game, 1), 30 * slow, "the baby stage to end after the rub")
+    game.wait_for(fade_over(game, 1), 15 * slow, "the first fade to clear")
+    game.select_item(1)
+    sweep_room(game)
+    game.wait_for(fade_started(game, 2), 30 * slow, "the tween stage to end")
+    game.wait_for(fade_over(game, 2), 15 * slow, "the second fade to clear")
+    game.wait_for(fade_started(game, 3), 30 * slow, "the teen stage to end by itself")
+    game.wait_for(fade_passed_midpoint(game, 3), 15 * slow, "the finale to be set up")
+    set_up = time.monotonic()
+    game.wait_for(fade_over(game, 3), 15 * slow, "the third fade to clear")
+    time.sleep(max(0.0, set_up + 7 * slow - time.monotonic()))  # 10 units at 2 units/s
+    game.select_item(0)
+    game.move_world(*MONSTER_HEAD)
+
+
 def fade_shape(fade):
     """(rise seconds, fall seconds, peak opacity) of one fade, from arrival times."""
     values = [v for _, v in fade]
