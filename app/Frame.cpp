@@ -123,7 +123,7 @@ void onDisplay() {
         Backdrop::instance().drawTitle();
         glutSwapBuffers();
         glPopMatrix();
-        beginLoading(); // the title is up: now the rest
+        beginLoading(loaderThreadCount()); // the title is up: now the rest
         return;
     }
     updateWorld(float(clock->dt));

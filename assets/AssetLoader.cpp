@@ -103,6 +103,7 @@ void joinWorkers() {
 void loadTitle() {
     Backdrop& backdrop = Backdrop::instance();
     backdrop.reserveSprites();
+    delete spriteRegistry;
     spriteRegistry = new SpriteRegistry(false);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
 
@@ -117,11 +118,12 @@ void loadTitle() {
         [](SpriteSlot slot) { queuePicture(spritePaths[slot], (*spriteRegistry)[slot]); });
 }
 
-void beginLoading() {
+void beginLoading(int threads) {
     if (begun || queued == 0) return;
     begun = true;
-    const int count = loaderThreadCount();
-    if (count == 0) return;
+    stopping = false;
+    if (threads <= 0) return;
+    const int count = threads;
     mostInFlight = count + 2;
     workers = new std::vector<std::thread>;
     for (int i = 0; i < count; ++i) workers->emplace_back(work);
@@ -180,4 +182,5 @@ void stopLoading() {
         jobs[i] = Job{};
     }
     queued = nextJob = inFlight = finished = readyCount = 0;
+    begun = outputAsked = false;
 }

@@ -13,14 +13,16 @@
 // Takes every sprite id (the backdrop's, then the registry's, which it creates) and loads the
 // title picture; queues the other pictures.
 void loadTitle();
-// Starts the workers on the queued pictures.
-void beginLoading();
+// Starts that many workers on the queued pictures (loaderThreadCount() in the game); with
+// none, loadingStep decodes.
+void beginLoading(int threads);
 // Opens the audio output the first time, then uploads or stores whatever has been decoded,
 // waiting a few milliseconds for it rather than spinning. True once everything is in.
 bool loadingStep();
 // Nothing queued is still missing (also true when nothing was ever queued).
 bool loadingDone();
-// Stops the workers and drops what they decoded; the sprites left keep no picture.
+// Stops the workers and drops what they decoded; the sprites left keep no picture. Loading
+// may then begin anew with loadTitle.
 void stopLoading();
 
 // How many worker threads decode; 0 decodes on the main thread, one file a step.
