@@ -190,9 +190,13 @@ class Game:
     """One run of the game. Use as a context manager: the game is always killed at the end."""
 
     slow = 1.0  # how many times longer than usual its frames may take (see fades)
+    # Screen pixels per picture pixel: 1 in the 1024x768 window, more in fullscreen, where
+    # `origin` is then the picture's top-left corner on the screen.
+    scale = 1.0
 
-    def __init__(self, exe, cwd=None, env=None):
+    def __init__(self, exe, cwd=None, env=None, args=()):
         self.exe = os.path.abspath(exe)
+        self.args = list(args)
         self.cwd = cwd or os.getcwd()
         self.env = dict(os.environ)
         self.env.setdefault("SDL_AUDIODRIVER", "dummy")
@@ -220,7 +224,7 @@ class Game:
         self.stderr_path = os.path.join(
             os.environ.get("TMPDIR", "/tmp"), "cradlewick-e2e-%d.err" % os.getpid())
         self._stderr = open(self.stderr_path, "wb")
-        self.proc = subprocess.Popen([self.exe], cwd=self.cwd, env=self.env,
+        self.proc = subprocess.Popen([self.exe] + self.args, cwd=self.cwd, env=self.env,
                                      stdout=subprocess.PIPE, stderr=self._stderr,
                                      stdin=subprocess.DEVNULL)
         self._reader = threading.Thread(target=self._read_stdout, daemon=True)
@@ -331,7 +335,8 @@ class Game:
     # --- input -------------------------------------------------------------------
 
     def screen_point(self, wx, wy):
-        return int(round(self.origin[0] + wx)), int(round(self.origin[1] + wy))
+        return (int(round(self.origin[0] + wx * self.scale)),
+                int(round(self.origin[1] + wy * self.scale)))
 
     def move_screen(self, sx, sy):
         """Move the pointer to screen pixel (sx, sy)."""
