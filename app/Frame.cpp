@@ -143,11 +143,9 @@ void onDisplay() {
 
 void onIdle() {
     if (windowClosed) return;
-    if (!loadingDone()) {
-        // The title stays as it is while loading: no frames, the time goes to the uploads.
-        if (!loadingStep()) return;
-        if (playRequested) screenState = Playing;
-    }
+    // While loading the title stays as it is: no frames, the time goes to the uploads.
+    if (!loadingDone() && !loadingStep()) return;
+    if (playRequested && loadingDone()) screenState = Playing;
     if (!windowShown) {
         glutIdleFunc(nullptr); // asleep until the window shows again
         return;

@@ -123,10 +123,9 @@ void beginLoading(int threads) {
     begun = true;
     stopping = false;
     if (threads <= 0) return;
-    const int count = threads;
-    mostInFlight = count + 2;
+    mostInFlight = threads + 2;
     workers = new std::vector<std::thread>;
-    for (int i = 0; i < count; ++i) workers->emplace_back(work);
+    for (int i = 0; i < threads; ++i) workers->emplace_back(work);
 }
 
 bool loadingStep() {
@@ -160,12 +159,10 @@ bool loadingStep() {
         readyCount = 0;
     }
     for (int i = 0; i < count; ++i) finish(jobs[taken[i]]);
+    finished += count;
     if (workers) {
         std::lock_guard<std::mutex> lock(mutex);
         inFlight -= count;
-        finished += count;
-    } else {
-        finished += count;
     }
     workWaiting.notify_all();
     if (!loadingDone()) return false;

@@ -337,9 +337,12 @@ def main():
         row("  CPU time per frame, %s (median)" % label,
             statistics.median(pooled("game", view, "frame_cpu_ms")),
             statistics.median(pooled("floor", view, "frame_cpu_ms")), "ms", "")
-    row("peak resident memory (median)",
-        statistics.median([run["peak_rss_kb"] / 1024 for k in runs if k[0] == "game" for run in runs[k]]),
-        statistics.median([run["peak_rss_kb"] / 1024 for k in runs if k[0] == "floor" for run in runs[k]]),
+    def peak(name, view):
+        return statistics.median([run["peak_rss_kb"] / 1024 for run in runs[(name, view)]])
+
+    # The baby stage's runs: the same scene in both. The game's scope runs have played
+    # three stages first, which the floor does not.
+    row("peak resident memory, baby stage (median)", peak("game", "plain"), peak("floor", "plain"),
         "MiB", "<= 1.1")
 
     print("Cradlewick benchmark: game against floor, %d round(s), %.1f s of steady play each"
@@ -351,6 +354,8 @@ def main():
     for r in [("figure", "game", "floor", "ratio", "goal")] + rows:
         print("  ".join(c.ljust(w) if i == 0 else c.rjust(w)
                         for i, (c, w) in enumerate(zip(r, widths))).rstrip())
+    print("peak resident memory after playing to the finale (median): %.2f MiB"
+          % peak("game", "scope"))
     shown_share, hidden_share, resumed = hidden
     print("CPU while playing: %.1f %% of a core; while hidden: %.2f %% of a core (goal < 1 %%); "
           "%d frames in the second after it showed again" % (shown_share, hidden_share, resumed))
