@@ -35,7 +35,7 @@ int inFlight = 0;   // decoded or being decoded, not yet taken by the main threa
 int finished = 0;   // taken by the main thread
 int ready[maxJobs]; // decoded, waiting for the main thread
 int readyCount = 0;
-bool begun = false, stopping = false, outputAsked = false;
+bool begun = false, stopping = false;
 GLint maxTextureSize = 0;
 int mostInFlight = 0; // decoded pictures held at once: the main thread uploads them as they come
 
@@ -122,6 +122,16 @@ void beginLoading(int threads) {
     if (begun || queued == 0) return;
     begun = true;
     stopping = false;
+    // The output first, before any worker runs: SDL may start a helper process (D-Bus) as it
+    // opens, and a fork is best made with one thread.
+    SoundBank& bank = SoundBank::instance();
+    bank.openOutput();
+    if (bank.open)
+        for (int id = 1; id < soundIdCount; ++id) {
+            Job& job = jobs[queued++];
+            job.path = soundPaths[id];
+            job.soundId = id;
+        }
     if (threads <= 0) return;
     mostInFlight = threads + 2;
     workers = new std::vector<std::thread>;
@@ -130,22 +140,6 @@ void beginLoading(int threads) {
 
 bool loadingStep() {
     if (!begun || loadingDone()) return true;
-    if (!outputAsked) {
-        // Between title frames, after the title is up: the output may take a while to open.
-        outputAsked = true;
-        SoundBank& bank = SoundBank::instance();
-        bank.openOutput();
-        if (bank.open) {
-            std::lock_guard<std::mutex> lock(mutex);
-            for (int id = 1; id < soundIdCount; ++id) {
-                Job& job = jobs[queued++];
-                job.path = soundPaths[id];
-                job.soundId = id;
-            }
-        }
-        workWaiting.notify_all();
-        return false;
-    }
     int taken[maxJobs];
     int count = 0;
     if (!workers) {
@@ -170,7 +164,7 @@ bool loadingStep() {
     return true;
 }
 
-bool loadingDone() { return finished == queued && (outputAsked || queued == 0); }
+bool loadingDone() { return finished == queued; }
 
 void stopLoading() {
     joinWorkers();
@@ -179,5 +173,5 @@ void stopLoading() {
         jobs[i] = Job{};
     }
     queued = nextJob = inFlight = finished = readyCount = 0;
-    begun = outputAsked = false;
+    begun = false;
 }

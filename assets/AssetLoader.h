@@ -13,11 +13,11 @@
 // Takes every sprite id (the backdrop's, then the registry's, which it creates) and loads the
 // title picture; queues the other pictures.
 void loadTitle();
-// Starts that many workers on the queued pictures (loaderThreadCount() in the game); with
-// none, loadingStep decodes.
+// Opens the audio output and queues the effects, then starts that many workers on the
+// queued files (loaderThreadCount() in the game); with none, loadingStep decodes.
 void beginLoading(int threads);
-// Opens the audio output the first time, then uploads or stores whatever has been decoded,
-// waiting a few milliseconds for it rather than spinning. True once everything is in.
+// Uploads or stores whatever has been decoded, waiting a few milliseconds for it rather than
+// spinning. True once everything is in.
 bool loadingStep();
 // Nothing queued is still missing (also true when nothing was ever queued).
 bool loadingDone();

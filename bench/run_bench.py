@@ -371,6 +371,10 @@ def main():
                 name, view, int(statistics.median(run["own_allocs"])), max(run["own_allocs"]),
                 int(statistics.median(run["lib_allocs"])), max(run["lib_allocs"]),
                 len(run["own_allocs"])))
+            # Sites are counted from the first frame on: the loading and stage changes
+            # allocate, so they are named only when a steady frame allocated too.
+            if max(run["own_allocs"]) == 0:
+                continue
             for count, offset in sorted(run["own_sites"], reverse=True)[:5]:
                 print("      own allocation site %s: %d since the first frame" % (
                     where(programs[name], offset), count))

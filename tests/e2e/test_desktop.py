@@ -21,8 +21,11 @@ class WindowManager:
     """openbox on the test display, for the time of a `with` block."""
 
     def __enter__(self):
-        self.proc = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL)
+        # The root window keeps the last manager's mark: clear it, and take over from any
+        # manager still leaving.
+        subprocess.run(["xprop", "-root", "-remove", "_NET_SUPPORTING_WM_CHECK"], timeout=10)
+        self.proc = subprocess.Popen(["openbox", "--sm-disable", "--replace"],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 15
         while "window id" not in subprocess.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], stdout=subprocess.PIPE,
