@@ -5,6 +5,7 @@
 #include "app/Cursor.h"
 #include "app/FrameClock.h"
 #include "app/PointerState.h"
+#include "assets/AssetLoader.h"
 #include "assets/Backdrop.h"
 #include "assets/SoundBank.h"
 #include "assets/SpriteRegistry.h"
@@ -15,10 +16,32 @@
 
 #include <GL/freeglut.h>
 
-#include <cstdlib>
-
 ScreenState screenState = Title;
 bool windowClosed = false;
+bool windowShown = true;
+
+namespace {
+
+bool playRequested = false; // the title was clicked before everything was loaded
+
+// The whole window black where the picture leaves bars, then the picture's own area as usual.
+void clearFrame(GLbitfield buffers) {
+    const Camera& camera = Camera::instance();
+    if (!camera.hasBars()) {
+        glClear(buffers);
+        return;
+    }
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(camera.viewportX, camera.windowHeight - camera.viewportY - camera.viewportHeight,
+              camera.viewportWidth, camera.viewportHeight);
+    glClearColor(1, 1, 1, 1);
+    glClear(buffers);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+} // namespace
 
 void startUp() {
     glShadeModel(GL_FLAT);
@@ -32,15 +55,19 @@ void startUp() {
     glEnable(GL_DEPTH_TEST);
     glClearColor(1, 1, 1, 1);
 
-    Backdrop::instance().loadPictures();
+    // Only the title picture before the first frame; the rest loads while the title shows.
+    loadTitle();
     Backdrop::instance().setRect(75, 50, 0, -50);
-    SoundBank::instance().init();
-    spriteRegistry = new SpriteRegistry;
-    animLibrary = new AnimLibrary; // copies sprite ids, so after the registry
-    child.loadStage(1);
+    animLibrary = new AnimLibrary; // copies sprite ids, so after the registry took them
+    child.loadStage(1);            // its music starts once the output is open
     screenState = Title;
-    // Benchmark only (bench/run_bench.py): CRADLEWICK_BENCH_SCOPE=1 shows the scope from the start.
-    if (const char* scope = std::getenv("CRADLEWICK_BENCH_SCOPE")) gunSelected = scope[0] == '1';
+}
+
+void startPlay() {
+    if (loadingDone())
+        screenState = Playing;
+    else
+        playRequested = true;
 }
 
 void updateWorld(float dt) {
@@ -92,14 +119,15 @@ void onDisplay() {
     FrameClock* clock = FrameClock::instance();
     clock->tick();
     if (screenState == Title) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        clearFrame(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         Backdrop::instance().drawTitle();
         glutSwapBuffers();
         glPopMatrix();
+        beginLoading(loaderThreadCount()); // the title is up: now the rest
         return;
     }
     updateWorld(float(clock->dt));
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clearFrame(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Camera::instance().apply();
     Backdrop::instance().drawRoom();
     if (gunSelected)
@@ -115,7 +143,28 @@ void onDisplay() {
 
 void onIdle() {
     if (windowClosed) return;
+    // While loading the title stays as it is: no frames, the time goes to the uploads.
+    if (!loadingDone() && !loadingStep()) return;
+    if (playRequested && loadingDone()) screenState = Playing;
+    if (!windowShown) {
+        glutIdleFunc(nullptr); // asleep until the window shows again
+        return;
+    }
     FrameClock::instance();
+    glutPostRedisplay();
+}
+
+void onWindowStatus(int state) {
+    if (windowClosed) return;
+    const bool shown = state != GLUT_HIDDEN && state != GLUT_FULLY_COVERED;
+    if (shown == windowShown) return;
+    windowShown = shown;
+    if (!shown) {
+        SoundBank::instance().pause();
+        return;
+    }
+    SoundBank::instance().resume();
+    glutIdleFunc(onIdle);
     glutPostRedisplay();
 }
 
@@ -123,6 +172,7 @@ void onClose() {
     if (windowClosed) return;
     // Mark first: freeglut may still deliver a callback while the window goes away.
     windowClosed = true;
+    stopLoading();
     FrameClock::release();
     delete spriteRegistry; // the GL objects go with the context
     spriteRegistry = nullptr;

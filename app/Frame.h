@@ -7,9 +7,13 @@ enum ScreenState : int { Title = 0, Playing = 2 };
 extern ScreenState screenState;
 extern GLUquadric* scopeQuadric; // the gun scope's disk
 extern bool windowClosed;        // set by onClose; every callback stands down after it
+extern bool windowShown;         // not iconified or fully covered: frames are wanted
 
-// Graphics state, pictures, sounds, clips and the first stage, with the window's context current.
+// Graphics state, the title picture, clips and the first stage, with the window's context
+// current; the other pictures and the sounds load while the title shows (AssetLoader).
 void startUp();
+// The title was clicked: play starts now, or as soon as everything is loaded.
+void startPlay();
 // Moves the world on by dt seconds, holding it still during the first half of a fade.
 void updateWorld(float dt);
 // The child outside a disk around the pointer; the room and the baby it was inside it.
@@ -19,3 +23,5 @@ void onReshape(int width, int height);
 void onDisplay();
 void onIdle();
 void onClose();
+// Iconified or fully covered: no frames and the sound paused, until it shows again.
+void onWindowStatus(int state);

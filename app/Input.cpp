@@ -3,6 +3,7 @@
 #include "app/Camera.h"
 #include "app/Cursor.h"
 #include "app/Frame.h"
+#include "app/Fullscreen.h"
 #include "app/PointerState.h"
 #include "child/Child.h"
 #include "items/ItemBar.h"
@@ -15,7 +16,7 @@ void onMouseButton(int button, int state, int, int) {
     // The wheel arrives as buttons 3 and 4; only the three real buttons are kept.
     if (button >= 0 && button < 3) pointer.buttonState[button] = short(state);
     if (state == GLUT_DOWN && screenState == Title) {
-        screenState = Playing; // this press only starts the game
+        startPlay(); // this press only starts the game
         return;
     }
     routeButton(pointer.worldX, pointer.worldY, button == GLUT_LEFT_BUTTON, state != GLUT_UP);
@@ -59,6 +60,12 @@ void pointerMoved(float x, float y, bool act) {
 void onKeyboard(unsigned char key, int, int) {
     if (windowClosed) return;
     if (key == 27) glutDestroyWindow(glutGetWindow());
+    if (key == '\r' && (glutGetModifiers() & GLUT_ACTIVE_ALT)) toggleFullscreen();
+}
+
+void onSpecialKey(int key, int, int) {
+    if (windowClosed) return;
+    if (key == GLUT_KEY_F11) toggleFullscreen();
 }
 
 void onOtherKey(int, int, int) {}

@@ -5,6 +5,7 @@ void onMouseButton(int button, int state, int sx, int sy);
 void onMotion(int sx, int sy);
 void onPassiveMotion(int sx, int sy);
 void onKeyboard(unsigned char key, int sx, int sy);
+void onSpecialKey(int key, int sx, int sy); // F11 switches fullscreen
 void onOtherKey(int key, int sx, int sy);
 void onOtherKeyUp(unsigned char key, int sx, int sy);
 

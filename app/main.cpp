@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Frame.h"
 #include "app/FrameClock.h"
+#include "app/Fullscreen.h"
 #include "app/Input.h"
 #include "app/SwapInterval.h"
 
@@ -9,15 +10,18 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
-// Without a window there is no game: say why in plain words and stop. freeglut carries on
-// after a user error handler returns, so this one must not return.
+// freeglut cannot go on: say what it said and stop, in plain words where the display is
+// missing. freeglut carries on after a user error handler returns, so this one must not.
 void onGlutError(const char* format, va_list args) {
-    std::fputs("cradlewick: cannot open the game window: ", stderr);
-    std::vfprintf(stderr, format, args);
-    std::fputs("\n", stderr);
+    char message[512];
+    std::vsnprintf(message, sizeof message, format, args);
+    const bool noDisplay = std::strncmp(message, "failed to open display", 22) == 0;
+    std::fprintf(stderr, "cradlewick: %s%s\n", noDisplay ? "cannot open the game window: " : "",
+                 message);
     std::exit(1);
 }
 
@@ -57,10 +61,12 @@ int main(int argc, char** argv) {
     glutMouseFunc(onMouseButton);
     glutKeyboardFunc(onKeyboard);
     glutKeyboardUpFunc(onOtherKeyUp);
-    glutSpecialFunc(onOtherKey);
+    glutSpecialFunc(onSpecialKey);
     glutSpecialUpFunc(onOtherKey);
     glutIgnoreKeyRepeat(1);
     glutCloseFunc(onClose);
+    glutWindowStatusFunc(onWindowStatus);
+    if (options.fullscreen) setFullscreen(true);
 
     FrameClock::instance(); // before loading, so the first frame's time counts the loading
     startUp();

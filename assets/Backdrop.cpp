@@ -12,15 +12,26 @@ Backdrop& Backdrop::instance() {
     return backdrop;
 }
 
+int Backdrop::*const backdropSprites[4] = {&Backdrop::babyRoom, &Backdrop::tweenRoom,
+                                           &Backdrop::teenRoom, &Backdrop::titleScreen};
+
+const char* const backdropPaths[4] = {
+    "./images/background.png",
+    "./images/tween-bedroom.png",
+    "./images/teen-bedroom.png",
+    "./images/titlescreen.png",
+};
+
 void Backdrop::loadPictures() {
-    int texture = -1;
-    makeSprite(babyRoom, texture, "./images/background.png");
-    texture = -1;
-    makeSprite(tweenRoom, texture, "./images/tween-bedroom.png");
-    texture = -1;
-    makeSprite(teenRoom, texture, "./images/teen-bedroom.png");
-    texture = -1;
-    makeSprite(titleScreen, texture, "./images/titlescreen.png");
+    for (int i = 0; i < 4; ++i) {
+        int texture = -1;
+        makeSprite(this->*backdropSprites[i], texture, backdropPaths[i]);
+    }
+}
+
+void Backdrop::reserveSprites() {
+    for (int Backdrop::*sprite : backdropSprites)
+        if (this->*sprite < 0) this->*sprite = int(glGenLists(1));
 }
 
 void Backdrop::setRect(double newTop, double newRight, double newBottom, double newLeft) {

@@ -11,6 +11,8 @@ struct Backdrop {
     static Backdrop& instance();
 
     void loadPictures();
+    // Takes the four sprite ids in loadPictures' order; the pictures come later (AssetLoader).
+    void reserveSprites();
     void setRect(double top, double right, double bottom, double left);
     void drawRoom() const;
     void drawTitle() const;
@@ -18,3 +20,7 @@ struct Backdrop {
   private:
     void drawOverRect(int sprite) const;
 };
+
+// The backdrop's four sprites in the order they are loaded, and their picture files.
+extern int Backdrop::*const backdropSprites[4];
+extern const char* const backdropPaths[4];

@@ -83,7 +83,22 @@ bool musicFileUsable(const char* path) {
 
 } // namespace
 
+namespace {
+
+// An MP3 starts with an ID3v2 tag or straight with a frame: 11 sync bits, then a version,
+// layer, bit rate and sample rate that are not the reserved values.
+bool looksLikeMp3(const unsigned char* b, std::size_t size) {
+    if (size >= 3 && std::memcmp(b, "ID3", 3) == 0) return true;
+    return size >= 4 && b[0] == 0xff && (b[1] & 0xe0) == 0xe0 && (b[1] & 0x18) != 0x08 &&
+           (b[1] & 0x06) != 0 && (b[2] & 0xf0) != 0xf0 && (b[2] & 0x0c) != 0x0c;
+}
+
+} // namespace
+
 bool soundHeaderUsable(const unsigned char* bytes, std::size_t size) {
+    const bool wave =
+        size >= 12 && std::memcmp(bytes, "RIFF", 4) == 0 && std::memcmp(bytes + 8, "WAVE", 4) == 0;
+    if (!wave) return looksLikeMp3(bytes, size);
     // Above any rate real audio uses; SDL's resampler overflows its sizes far above it.
     const Uint32 maxSampleRate = 768000;
     bool usable = true;
@@ -127,7 +142,16 @@ SoundBank& SoundBank::instance() {
     return bank;
 }
 
+Mix_Chunk* readSoundEffect(const char* path) { return loadSoundEffect(SDL_RWFromFile(path, "rb")); }
+
 void SoundBank::init() {
+    openOutput();
+    if (!open) return;
+    for (int id = 1; id < soundIdCount; ++id)
+        if (!samples[id]) samples[id] = readSoundEffect(soundPaths[id]);
+}
+
+void SoundBank::openOutput() {
     if (open) return;
     // SDL would otherwise turn SIGINT and SIGTERM into events nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -139,10 +163,9 @@ void SoundBank::init() {
     open = true;
     Mix_Init(MIX_INIT_MP3);
     Mix_AllocateChannels(soundIdCount * voicesPerSound);
-    for (int id = 1; id < soundIdCount; ++id) {
+    for (int id = 1; id < soundIdCount; ++id)
         Mix_GroupChannels(id * voicesPerSound, id * voicesPerSound + voicesPerSound - 1, id);
-        samples[id] = loadSoundEffect(SDL_RWFromFile(soundPaths[id], "rb"));
-    }
+    if (pendingMusic) playMusic(pendingMusic);
 }
 
 void SoundBank::play(int id) {
@@ -155,6 +178,7 @@ void SoundBank::play(int id) {
 }
 
 void SoundBank::playMusic(const char* path) {
+    pendingMusic = open ? nullptr : path;
     if (!open) return;
     if (music) {
         Mix_HaltMusic();
@@ -162,4 +186,16 @@ void SoundBank::playMusic(const char* path) {
     }
     music = musicFileUsable(path) ? Mix_LoadMUS(path) : nullptr;
     if (music) Mix_PlayMusic(music, -1);
+}
+
+void SoundBank::pause() {
+    if (!open) return;
+    Mix_PauseMusic();
+    Mix_Pause(-1);
+}
+
+void SoundBank::resume() {
+    if (!open) return;
+    Mix_ResumeMusic();
+    Mix_Resume(-1);
 }

@@ -13,20 +13,33 @@ struct SoundBank {
     Mix_Music* music = nullptr;            // the music now playing, or none
     Mix_Chunk* samples[soundIdCount] = {}; // by sound id; none where loading failed
     bool open = false;                     // the audio output is open
+    const char* pendingMusic = nullptr;    // asked for before the output was open
 
     static SoundBank& instance();
 
     // Opens the output and loads the effects; without an output the bank stays silent.
     void init();
+    // Opens the output only; the effects come later (AssetLoader), the music asked for
+    // meanwhile starts now.
+    void openOutput();
     // Plays effect id from its beginning; up to four of one id sound at once.
     void play(int id);
     // Replaces the music with the file at path, looping for ever from its beginning.
     void playMusic(const char* path);
+    // Holds every sound where it is while the window is hidden, and lets it go on.
+    void pause();
+    void resume();
 };
+
+// Reads and decodes one effect file; null for a missing, damaged or foreign one. Safe on a
+// worker thread once the output is open.
+Mix_Chunk* readSoundEffect(const char* path);
 
 // Effect files by sound id; entry 0 is empty.
 extern const char* const soundPaths[soundIdCount];
 
-// Whether the first bytes of a sound file may go to SDL2_mixer: a WAVE whose format has no
-// channels, or a sample rate beyond any real audio, breaks SDL's conversion, and is refused.
+// Whether the first bytes of a sound file may go to SDL2_mixer. Only WAVE and MP3 are the
+// game's: anything else (MIDI, Ogg...) is refused before SDL2_mixer tries its slow loaders on
+// it. A WAVE whose format has no channels, or a sample rate beyond any real audio, breaks
+// SDL's conversion, and is refused too.
 bool soundHeaderUsable(const unsigned char* bytes, std::size_t size);

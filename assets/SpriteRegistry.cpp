@@ -60,28 +60,30 @@ const char* const spritePaths[] = {
 static_assert(sizeof(spritePaths) / sizeof(spritePaths[0]) == SpriteCount,
               "one picture per sprite slot");
 
-SpriteRegistry::SpriteRegistry() {
+SpriteRegistry::SpriteRegistry() : SpriteRegistry(true) {}
+
+SpriteRegistry::SpriteRegistry(bool loadNow) {
     for (int& slot : slots) slot = -1;
-    // The baby's body follows its first faces and the fade's white comes last; the order
-    // is historical and harmless.
-    auto make = [this](int slot) {
+    forEachSlotInLoadOrder([&](SpriteSlot slot) {
+        if (!loadNow) {
+            slots[slot] = int(glGenLists(1));
+            return;
+        }
         int texture = -1;
         makeSprite(slots[slot], texture, spritePaths[slot]);
-    };
-    for (int slot = SlotPalette; slot < SlotBabyBody; ++slot) make(slot);
-    for (int slot = SlotBabyWakeyYawn; slot <= SlotBabyWakeySmile; ++slot) make(slot);
-    make(SlotBabyBody);
-    for (int slot = SlotBabyWakeyNeutral; slot < SpriteCount; ++slot) make(slot);
-    make(SlotWhitescreen);
+    });
 }
 
 void makeSprite(int& listSlot, int& textureSlot, const char* path) {
     if (listSlot >= 0) return;
     if (textureSlot < 0) textureSlot = int(pngBind(path, GL_CLAMP, GL_LINEAR, GL_LINEAR));
-
     listSlot = int(glGenLists(1));
-    glNewList(GLuint(listSlot), GL_COMPILE);
-    if (textureSlot >= 0) glBindTexture(GL_TEXTURE_2D, GLuint(textureSlot));
+    compileSprite(listSlot, textureSlot);
+}
+
+void compileSprite(int list, int texture) {
+    glNewList(GLuint(list), GL_COMPILE);
+    if (texture >= 0) glBindTexture(GL_TEXTURE_2D, GLuint(texture));
     // Counter-clockwise as seen by the camera, so the quad faces it; t = 0 is the picture's top.
     glBegin(GL_QUADS);
     glNormal3f(0, 0, 1);

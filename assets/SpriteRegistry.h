@@ -66,6 +66,9 @@ struct SpriteRegistry {
 
     // Loads every picture; needs a current GL context.
     SpriteRegistry();
+    // Only takes every slot's sprite id, in the order loading gives them, so that the
+    // pictures can come later (see AssetLoader); compileSprite then fills each slot.
+    explicit SpriteRegistry(bool loadNow);
     int& operator[](SpriteSlot slot) { return slots[slot]; }
     int operator[](SpriteSlot slot) const { return slots[slot]; }
 };
@@ -74,6 +77,20 @@ struct SpriteRegistry {
 // the origin, loading the picture into textureSlot unless it already holds a texture.
 // A filled listSlot is left alone. A picture that cannot be loaded binds texture 0.
 void makeSprite(int& listSlot, int& textureSlot, const char* path);
+
+// Makes list draw the unit square with texture (0: none). For a slot whose id was taken first.
+void compileSprite(int list, int texture);
+
+// Visits the slots in the order the registry loads them, which its sprite ids follow. The
+// baby's body follows its first faces and the fade's white comes last; the order is
+// historical and harmless.
+template <typename Visit> void forEachSlotInLoadOrder(Visit visit) {
+    for (int slot = SlotPalette; slot < SlotBabyBody; ++slot) visit(SpriteSlot(slot));
+    for (int slot = SlotBabyWakeyYawn; slot <= SlotBabyWakeySmile; ++slot) visit(SpriteSlot(slot));
+    visit(SlotBabyBody);
+    for (int slot = SlotBabyWakeyNeutral; slot < SpriteCount; ++slot) visit(SpriteSlot(slot));
+    visit(SlotWhitescreen);
+}
 
 extern SpriteRegistry* spriteRegistry; // made at start-up, released when the window closes
 

@@ -2,9 +2,10 @@
 // The same window (1024 by 768, same display mode), the same 55 pictures decoded with the
 // game's own decoder and uploaded with mipmaps, the same 20 effects loaded and the baby's
 // music started, then the baby stage's frame (room, body, face, bar background, two items)
-// drawn with the same GL state, frames back to back. With CRADLEWICK_BENCH_SCOPE=1 it draws
-// the gun's scope view instead: the same stencil passes as the game, and the crosshairs.
-// Escape quits.
+// drawn with the same GL state, frames back to back. With --scope it draws the finale's
+// scope view instead, as the game shows it with the gun over the grown child's head: the
+// same stencil passes as the game (the monster outside the disk, the room and the baby
+// inside it), the bar with the gun, and the crosshairs. Escape quits.
 #include "assets/PngImage.h"
 
 #include <GL/freeglut.h>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -43,13 +45,15 @@ const char* const effects[] = {
 };
 static_assert(sizeof effects / sizeof effects[0] == 20, "the game's 20 effects");
 
-enum { Palette = 1, Hand = 2, HandStrike = 3, Crosshairs = 8, BabyBody = 14,
-       BabySleepyNeutral = 22, Room = 51 };
+enum { Palette = 1, Hand = 2, HandStrike = 3, Gun = 7, Crosshairs = 8, TailLeft = 9,
+       TentLeft = 11, TentRight = 12, MonsterHead = 13, BabyBody = 14, BabySleepyNeutral = 22,
+       TeenWalkLeft = 40, Room = 51, TeenRoom = 53 };
 
 GLuint textures[pictureCount];
 bool scope = false;
-// The pointer, in world units, where the benchmark leaves it: on the baby's face.
-const float pointerX = -10, pointerY = 40.5f;
+// The pointer, in world units, where the benchmark leaves it in the finale: on the grown
+// child's head.
+const float pointerX = -10, pointerY = 34;
 
 void sprite(int picture) {
     glBindTexture(GL_TEXTURE_2D, textures[picture]);
@@ -80,11 +84,36 @@ void spritesOff() {
     glDisable(GL_TEXTURE_2D);
 }
 
-void room() {
+void room(int picture) {
     glPushMatrix();
     glTranslatef(0, 37.5f, 0);
     glScalef(100, 75, 1);
-    sprite(Room);
+    sprite(picture);
+    glPopMatrix();
+}
+
+void part(int picture, float x, float y) {
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    sprite(picture);
+    glPopMatrix();
+}
+
+// The grown child where it stops in the finale: tail, tentacles, body and the monster's head.
+void monster() {
+    glPushMatrix();
+    glTranslatef(-10, 20, 0);
+    glScalef(28.05f, 28.05f, 0);
+    part(TailLeft, -0.5f, 0);
+    part(TentRight, 0.5f, 0.4f);
+    part(TentLeft, -0.5f, 0.2f);
+    sprite(TeenWalkLeft);
+    glPushMatrix();
+    glScalef(0.85f, 0.85f, 1);
+    glTranslatef(0.03f, 0.7f, 0);
+    glScalef(0.6f, 0.6f, 1);
+    sprite(MonsterHead);
+    glPopMatrix();
     glPopMatrix();
 }
 
@@ -107,7 +136,7 @@ void display() {
     glLoadIdentity();
     glTranslatef(0, -37.5f, -37.5f);
     spritesOn();
-    room();
+    room(scope ? TeenRoom : Room);
     if (scope) {
         // The disk marks the stencil with the sprite state off, as in the game.
         spritesOff();
@@ -124,10 +153,10 @@ void display() {
         spritesOn();
         glStencilFunc(GL_NOTEQUAL, 1, 1);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-        baby(-10, 25.5f, 30);
+        monster();
         glStencilFunc(GL_EQUAL, 1, 1);
-        room();
-        baby(-10, 33.5f, 24);
+        room(TeenRoom);
+        baby(-10, 28, 22.44f);
         glDisable(GL_STENCIL_TEST);
     } else {
         baby(-10, 25.5f, 30);
@@ -137,11 +166,11 @@ void display() {
     glScalef(20, 75, 0);
     sprite(Palette);
     glPopMatrix();
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < (scope ? 1 : 2); ++i) {
         glPushMatrix();
         glTranslatef(40, float(63 - 18.75 * i), 1);
         glScalef(18.5f, 18.5f, 1);
-        sprite(i == 0 ? Hand : HandStrike);
+        sprite(scope ? Gun : i == 0 ? Hand : HandStrike);
         glPopMatrix();
     }
     if (scope) {
@@ -172,8 +201,7 @@ void keyboard(unsigned char key, int, int) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const char* scopeSetting = std::getenv("CRADLEWICK_BENCH_SCOPE");
-    scope = scopeSetting && scopeSetting[0] == '1';
+    scope = argc > 1 && std::strcmp(argv[1], "--scope") == 0;
 
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);

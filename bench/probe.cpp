@@ -10,6 +10,9 @@
 //   runtimes decides whether it is the program's own code or a library (Mesa, GLUT, SDL...).
 // - With each swap it also keeps the process's CPU time (every thread), a figure that a busy
 //   machine disturbs less than the wall-clock time between swaps.
+// - Loading is timed from outside too: glTexImage2D (level 0, a picture) and Mix_LoadWAV_RW
+//   (an effect) are wrapped and counted. With CWPROBE_LOADS=n, the first swap after the n-th
+//   such call is noted in $CWPROBE_OUT.loaded: everything is loaded and on its way.
 // - On SIGTERM it finishes the current frame, writes everything to $CWPROBE_OUT, and exits.
 #include <GL/gl.h>
 #include <GL/glx.h>
@@ -40,10 +43,10 @@ namespace {
 const int maxFrames = 1 << 17;
 
 struct FrameRecord {
-    std::int64_t swapNs;  // when glutSwapBuffers returned
-    std::int64_t cpuNs;   // the process's CPU time then, all threads
-    std::uint32_t own;    // main-thread allocations by the program's own code (attributing)
-    std::uint32_t other;  // main-thread allocations by libraries, or all of them (counting)
+    std::int64_t swapNs; // when glutSwapBuffers returned
+    std::int64_t cpuNs;  // the process's CPU time then, all threads
+    std::uint32_t own;   // main-thread allocations by the program's own code (attributing)
+    std::uint32_t other; // main-thread allocations by libraries, or all of them (counting)
 };
 
 // A loaded object's code, and what an allocation called from it counts as.
@@ -61,6 +64,9 @@ std::uint32_t ownNow = 0, otherNow = 0, otherThreads = 0;
 bool attribute = false;
 volatile sig_atomic_t stopRequested = 0;
 int mainTid = 0;
+int loadsExpected = 0;
+int loadsSeen = 0; // pictures and effects loaded, on any thread
+bool loadedNoted = false;
 
 // Code ranges of the loaded objects, found as allocations come from them.
 const int maxRanges = 128;
@@ -85,7 +91,8 @@ std::int64_t nowNs() {
 }
 
 bool isRuntime(const char* path) {
-    static const char* const names[] = {"libc.so", "libstdc++.so", "libgcc_s.so", "cwprobe", "ld-linux"};
+    static const char* const names[] = {"libc.so", "libstdc++.so", "libgcc_s.so", "cwprobe",
+                                        "ld-linux"};
     for (const char* n : names)
         if (std::strstr(path, n)) return true;
     return false;
@@ -101,8 +108,12 @@ int collectRanges(dl_phdr_info* info, size_t, void*) {
         bool known = false;
         for (int j = 0; j < rangeCount && !known; ++j) known = ranges[j].begin == begin;
         if (!known && rangeCount < maxRanges)
-            ranges[rangeCount++] = Range{begin, begin + ph.p_memsz, info->dlpi_addr, kind,
-                                         program ? "(program)" : info->dlpi_name, 0};
+            ranges[rangeCount++] = Range{begin,
+                                         begin + ph.p_memsz,
+                                         info->dlpi_addr,
+                                         kind,
+                                         program ? "(program)" : info->dlpi_name,
+                                         0};
     }
     return 0;
 }
@@ -211,10 +222,29 @@ void dump() {
 
 void onTerm(int) { stopRequested = 1; }
 
+// Writes "<ns>\n" to $CWPROBE_OUT<suffix>, aside and renamed, so that it appears complete.
+void noteMoment(const char* suffix, std::int64_t t) {
+    const char* path = std::getenv("CWPROBE_OUT");
+    if (!path) return;
+    char finalPath[1024], partPath[1040];
+    std::snprintf(finalPath, sizeof finalPath, "%s%s", path, suffix);
+    std::snprintf(partPath, sizeof partPath, "%s.part", finalPath);
+    const int fd = open(partPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return;
+    char line[64];
+    const int n = std::snprintf(line, sizeof line, "%lld\n", static_cast<long long>(t));
+    writeAll(fd, line, size_t(n));
+    close(fd);
+    rename(partPath, finalPath);
+}
+
+void noteLoad() { __atomic_add_fetch(&loadsSeen, 1, __ATOMIC_RELEASE); }
+
 __attribute__((constructor)) void startProbe() {
     mainTid = int(syscall(SYS_gettid));
     threadKind = 1;
     attribute = std::getenv("CWPROBE_ATTRIBUTE") && std::getenv("CWPROBE_ATTRIBUTE")[0] == '1';
+    if (const char* loads = std::getenv("CWPROBE_LOADS")) loadsExpected = std::atoi(loads);
     void* mem = mmap(nullptr, sizeof(FrameRecord) * maxFrames, PROT_READ | PROT_WRITE,
                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mem != MAP_FAILED) frames = static_cast<FrameRecord*>(mem);
@@ -225,7 +255,7 @@ __attribute__((constructor)) void startProbe() {
         inHook = false;
     }
     dl_iterate_phdr(collectRanges, nullptr);
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = onTerm;
     sigaction(SIGTERM, &action, nullptr);
 }
@@ -279,29 +309,39 @@ void glutSwapBuffers() {
     timespec cpu;
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
     const std::int64_t cpuNs = std::int64_t(cpu.tv_sec) * 1000000000 + cpu.tv_nsec;
-    if (frames && frameCount < maxFrames) frames[frameCount] = FrameRecord{t, cpuNs, ownNow, otherNow};
+    if (frames && frameCount < maxFrames)
+        frames[frameCount] = FrameRecord{t, cpuNs, ownNow, otherNow};
     ownNow = otherNow = 0;
-    if (frameCount++ == 0) {
-        const char* path = std::getenv("CWPROBE_OUT");
-        if (path) {
-            // Written aside and renamed, so that the file appears complete.
-            char firstPath[1024], partPath[1040];
-            std::snprintf(firstPath, sizeof firstPath, "%s.first", path);
-            std::snprintf(partPath, sizeof partPath, "%s.first.part", path);
-            const int fd = open(partPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (fd >= 0) {
-                char line[64];
-                const int n = std::snprintf(line, sizeof line, "%lld\n", static_cast<long long>(t));
-                writeAll(fd, line, size_t(n));
-                close(fd);
-                rename(partPath, firstPath);
-            }
-        }
+    if (frameCount++ == 0) noteMoment(".first", t);
+    if (loadsExpected > 0 && !loadedNoted &&
+        __atomic_load_n(&loadsSeen, __ATOMIC_ACQUIRE) >= loadsExpected) {
+        loadedNoted = true;
+        noteMoment(".loaded", t);
     }
     if (stopRequested) {
         dump();
         _exit(0);
     }
+}
+
+void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
+                  GLint border, GLenum format, GLenum type, const void* pixels) {
+    using Real =
+        void (*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+    static Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "glTexImage2D"));
+    real(target, level, internalFormat, width, height, border, format, type, pixels);
+    if (level == 0) noteLoad();
+}
+
+struct Mix_Chunk;
+struct SDL_RWops;
+
+Mix_Chunk* Mix_LoadWAV_RW(SDL_RWops* src, int freesrc) {
+    using Real = Mix_Chunk* (*)(SDL_RWops*, int);
+    static Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "Mix_LoadWAV_RW"));
+    Mix_Chunk* chunk = real(src, freesrc);
+    noteLoad();
+    return chunk;
 }
 
 } // extern "C"

@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """Runs the game beside its floor (bench/floor.cpp) and prints each figure for both and
-their ratio: start-up, frame cost in the baby stage and in the scope view, allocations per
-steady frame, and peak resident memory.
+their ratio: start-up (the title on screen, everything loaded), frame cost in the baby stage
+and in the finale's scope view, allocations per steady frame, peak resident memory, and the
+share of a core the game takes while its window is hidden.
 
 Both programs are run the same way, from the repository root, with the probe
-(bench/probe.cpp) preloaded: it notes when each buffer swap returns and counts allocations,
-so the game itself is not changed for the measurement. Start-up is the time from just before
-the program is executed to the return of its first glutSwapBuffers, after which the probe
-waits for the X server to have the frame (glFinish, XSync). The game's first frame is its
-title; the benchmark then clicks it to start play, as a player would.
+(bench/probe.cpp) preloaded: it notes when each buffer swap returns, counts allocations and
+the pictures and effects loaded, so the game itself is not changed for the measurement.
+Start-up is the time from just before the program is executed to the return of its first
+glutSwapBuffers, after which the probe waits for the X server to have the frame (glFinish,
+XSync). The game's first frame is its title, shown while the rest loads; "everything
+loaded" is the first frame after its last picture and effect. The benchmark clicks the
+title to start play, as a player would, and reaches the scope view by playing to the finale
+with the end-to-end driver (tests/e2e/gamedriver.py).
 
 Usage: python3 bench/run_bench.py [--build-dir build] [--rounds N] [--seconds S] [--smoke]
 Uses $DISPLAY, or starts its own Xvfb when there is none.
@@ -24,10 +28,18 @@ import tempfile
 import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-# Where the pointer rests, in window pixels: on the baby's face (world -10, 40.5), which the
-# scope view's disk surrounds. The floor draws its scope there.
+sys.path.insert(0, os.path.join(REPO, "tests", "e2e"))
+import gamedriver  # noqa: E402  (plays the game as a player does)
+
+# Where the pointer rests in the baby stage, in window pixels: on the baby's face.
 POINTER = (410, 353)
+# And in the finale's scope view: on the grown child's head (world -10, 34), where the
+# gamedriver leaves it and the floor draws its scope.
+SCOPE_POINTER = (410, 420)
 TITLES = {"game": "Cradlewick", "floor": "Cradlewick floor"}
+# What the game loads: 55 pictures and 20 effects. The probe notes the first frame after
+# the last of them (CWPROBE_LOADS).
+GAME_LOADS = 75
 
 
 def start_xvfb():
@@ -52,46 +64,44 @@ def xdotool(*args):
                           timeout=30, check=True).stdout.decode()
 
 
-def run_once(exe, title, probe, scope, attribute, warmup, seconds, workdir, tag):
-    out = os.path.join(workdir, tag)
-    for path in (out, out + ".first"):
+def probe_env(probe, out, name, attribute):
+    for path in (out, out + ".first", out + ".loaded"):
         if os.path.exists(path):
             os.remove(path)
     env = dict(os.environ, LD_PRELOAD=probe, CWPROBE_OUT=out, SDL_AUDIODRIVER="dummy",
-               CRADLEWICK_BENCH_SCOPE="1" if scope else "0",
                CWPROBE_ATTRIBUTE="1" if attribute else "0")
-    with open(out + ".stderr", "wb") as err:
-        t0 = time.monotonic_ns()
-        proc = subprocess.Popen([exe], cwd=REPO, env=env, stdout=subprocess.DEVNULL, stderr=err)
+    if name == "game":
+        env["CWPROBE_LOADS"] = str(GAME_LOADS)
+    return env
+
+
+def wait_moment(path, proc, stderr_path, timeout=60):
+    """The nanosecond moment the probe wrote to path, once it is there."""
+    deadline = time.monotonic() + timeout
+    while not os.path.exists(path):
+        if proc.poll() is not None or time.monotonic() > deadline:
+            with open(stderr_path, errors="replace") as f:
+                raise RuntimeError("%s: no %s (status %s): %s"
+                                   % (proc.args, os.path.basename(path), proc.poll(),
+                                      f.read()[-2000:]))
+        time.sleep(0.0005)
+    with open(path) as f:
+        return int(f.read().split()[0])
+
+
+def stop(proc):
+    """SIGTERM: the probe writes its figures at the next frame and exits."""
+    if proc.poll() is None:
+        proc.send_signal(signal.SIGTERM)
         try:
-            deadline = time.monotonic() + 60
-            while not os.path.exists(out + ".first"):
-                if proc.poll() is not None or time.monotonic() > deadline:
-                    err.flush()
-                    with open(out + ".stderr", errors="replace") as f:
-                        raise RuntimeError("%s showed no frame (status %s): %s"
-                                           % (exe, proc.poll(), f.read()[-2000:]))
-                time.sleep(0.0005)
-            with open(out + ".first") as f:
-                first_ns = int(f.read().split()[0])
-            if seconds is None:  # start-up only
-                proc.send_signal(signal.SIGTERM)
-                proc.wait(timeout=30)
-                return {"startup_ms": (first_ns - t0) / 1e6}
-            # freeglut sets no _NET_WM_PID, so the window is found by its title.
-            window = xdotool("search", "--sync", "--onlyvisible", "--name", "^%s$" % title).split()[0]
-            # Starts play in the game (its title takes any click); the floor ignores it.
-            xdotool("mousemove", "--window", window, str(POINTER[0]), str(POINTER[1]),
-                    "click", "1")
-            play_ns = time.monotonic_ns()
-            time.sleep(warmup + seconds)
-            proc.send_signal(signal.SIGTERM)
             proc.wait(timeout=30)
-        finally:
-            if proc.poll() is None:
-                proc.kill()
-                proc.wait()
-    result = {"startup_ms": (first_ns - t0) / 1e6, "frames": [], "libraries": [], "own_sites": []}
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+def read_probe(out):
+    result = {"frames": [], "libraries": [], "own_sites": []}
     with open(out) as f:
         for line in f:
             fields = line.split()
@@ -103,8 +113,11 @@ def run_once(exe, title, probe, scope, attribute, warmup, seconds, workdir, tag)
                 result["libraries"].append((int(fields[1]), fields[2]))
             elif fields[0] == "own_site":
                 result["own_sites"].append((int(fields[1]), fields[2]))
-    # Steady play: every frame that both began and ended after the warm-up.
-    begin = play_ns + int(warmup * 1e9)
+    return result
+
+
+def steady_figures(result, begin, exe):
+    """Every frame that both began and ended after `begin` (monotonic ns)."""
     steady = [(b[0] - a[0], b[1] - a[1], b[2], b[3])
               for a, b in zip(result["frames"], result["frames"][1:]) if a[0] >= begin]
     if len(steady) < 3:
@@ -114,6 +127,114 @@ def run_once(exe, title, probe, scope, attribute, warmup, seconds, workdir, tag)
     result["own_allocs"] = [own for _, _, own, _ in steady]
     result["lib_allocs"] = [other for _, _, _, other in steady]
     return result
+
+
+def run_startup(exe, name, probe, workdir, tag):
+    """Start-up only: exec to the first frame, and for the game to everything loaded."""
+    out = os.path.join(workdir, tag)
+    env = probe_env(probe, out, name, False)
+    with open(out + ".stderr", "wb") as err:
+        t0 = time.monotonic_ns()
+        proc = subprocess.Popen([exe], cwd=REPO, env=env, stdout=subprocess.DEVNULL, stderr=err)
+        try:
+            first = wait_moment(out + ".first", proc, out + ".stderr")
+            # The floor's first frame comes after all it loads.
+            loaded = wait_moment(out + ".loaded", proc, out + ".stderr") if name == "game" else first
+        finally:
+            stop(proc)
+    return (first - t0) / 1e6, (loaded - t0) / 1e6
+
+
+def run_plain(exe, name, probe, attribute, warmup, seconds, workdir, tag):
+    """The baby stage: the title clicked at once (play starts when everything is loaded)."""
+    out = os.path.join(workdir, tag)
+    env = probe_env(probe, out, name, attribute)
+    with open(out + ".stderr", "wb") as err:
+        proc = subprocess.Popen([exe], cwd=REPO, env=env, stdout=subprocess.DEVNULL, stderr=err)
+        try:
+            wait_moment(out + ".first", proc, out + ".stderr")
+            # freeglut sets no _NET_WM_PID, so the window is found by its title.
+            window = xdotool("search", "--sync", "--onlyvisible", "--name",
+                             "^%s$" % TITLES[name]).split()[0]
+            xdotool("mousemove", "--window", window, str(POINTER[0]), str(POINTER[1]),
+                    "click", "1")
+            if name == "game":
+                wait_moment(out + ".loaded", proc, out + ".stderr")
+            play_ns = time.monotonic_ns()
+            time.sleep(warmup + seconds)
+        finally:
+            stop(proc)
+    return steady_figures(read_probe(out), play_ns + int(warmup * 1e9), exe)
+
+
+def run_scope(exe, name, probe, attribute, warmup, seconds, workdir, tag):
+    """The finale's scope view. The game is played there as a player would (the e2e driver:
+    three stages, then the gun over the grown child's head); the floor draws it at once."""
+    out = os.path.join(workdir, tag)
+    env = probe_env(probe, out, name, attribute)
+    if name == "game":
+        env["SDL_AUDIODRIVER"] = "dummy"
+        game = gamedriver.Game(exe, cwd=REPO, env=env)
+        try:
+            game.start()
+            gamedriver.play_to_finale(game)
+            play_ns = time.monotonic_ns()
+            time.sleep(warmup + seconds)
+            stop(game.proc)
+        finally:
+            game.kill()
+        return steady_figures(read_probe(out), play_ns + int(warmup * 1e9), exe)
+    with open(out + ".stderr", "wb") as err:
+        proc = subprocess.Popen([exe, "--scope"], cwd=REPO, env=env, stdout=subprocess.DEVNULL,
+                                stderr=err)
+        try:
+            wait_moment(out + ".first", proc, out + ".stderr")
+            window = xdotool("search", "--sync", "--onlyvisible", "--name",
+                             "^%s$" % TITLES[name]).split()[0]
+            xdotool("mousemove", "--window", window, str(SCOPE_POINTER[0]), str(SCOPE_POINTER[1]))
+            play_ns = time.monotonic_ns()
+            time.sleep(warmup + seconds)
+        finally:
+            stop(proc)
+    return steady_figures(read_probe(out), play_ns + int(warmup * 1e9), exe)
+
+
+def cpu_seconds(pid):
+    """User and system time of the whole process (every thread) so far."""
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def run_hidden(exe, probe, seconds, workdir, tag):
+    """Playing, then hidden (the window unmapped, as a window manager does when it iconifies
+    it), then shown again: the share of a core the game takes while shown and while hidden,
+    and whether its frames come back."""
+    out = os.path.join(workdir, tag)
+    env = probe_env(probe, out, "game", False)
+    with open(out + ".stderr", "wb") as err:
+        proc = subprocess.Popen([exe], cwd=REPO, env=env, stdout=subprocess.DEVNULL, stderr=err)
+        try:
+            wait_moment(out + ".first", proc, out + ".stderr")
+            window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Cradlewick$").split()[0]
+            xdotool("mousemove", "--window", window, str(POINTER[0]), str(POINTER[1]), "click", "1")
+            wait_moment(out + ".loaded", proc, out + ".stderr")
+            time.sleep(0.5)
+            shares = []
+            for hide in (False, True):
+                if hide:
+                    xdotool("windowunmap", "--sync", window)
+                    time.sleep(0.5)
+                before, t = cpu_seconds(proc.pid), time.monotonic()
+                time.sleep(seconds)
+                shares.append(100 * (cpu_seconds(proc.pid) - before) / (time.monotonic() - t))
+            xdotool("windowmap", "--sync", window)
+            shown_ns = time.monotonic_ns()
+            time.sleep(1)
+        finally:
+            stop(proc)
+    resumed = sum(1 for frame in read_probe(out)["frames"] if frame[0] > shown_ns)
+    return shares[0], shares[1], resumed
 
 
 def where(exe, offset):
@@ -136,8 +257,8 @@ def main():
     parser.add_argument("--rounds", type=int, default=5, help="timed runs of each program and view")
     parser.add_argument("--seconds", type=float, default=6, help="steady play measured per run")
     parser.add_argument("--warmup", type=float, default=1, help="play before measuring, per run")
-    parser.add_argument("--startups", type=int, default=10,
-                        help="extra start-up-only runs of each program")
+    parser.add_argument("--startups", type=int, default=15,
+                        help="start-up-only runs of each program")
     parser.add_argument("--smoke", action="store_true", help="one short round (a test, not a measurement)")
     args = parser.parse_args()
     if args.smoke:
@@ -162,27 +283,32 @@ def main():
     runs = {(p, v): [] for p in programs for v in ("plain", "scope")}
     attributed = {}
     startups = {p: [] for p in programs}
+    loaded = []
+    view_runs = {"plain": run_plain, "scope": run_scope}
     try:
         with tempfile.TemporaryDirectory(prefix="cradlewick-bench-") as workdir:
             for r in range(args.rounds):
                 order = list(programs) if r % 2 == 0 else list(reversed(list(programs)))
                 for view in ("plain", "scope"):
                     for name in order:
-                        runs[(name, view)].append(run_once(
-                            programs[name], TITLES[name], probe, view == "scope", False, args.warmup,
-                            args.seconds, workdir, "%s-%s-%d" % (name, view, r)))
+                        runs[(name, view)].append(view_runs[view](
+                            programs[name], name, probe, False, args.warmup, args.seconds,
+                            workdir, "%s-%s-%d" % (name, view, r)))
             for r in range(args.startups):
                 order = list(programs) if r % 2 == 0 else list(reversed(list(programs)))
                 for name in order:
-                    startups[name].append(run_once(
-                        programs[name], TITLES[name], probe, False, False, 0, None, workdir,
-                        "%s-startup-%d" % (name, r))["startup_ms"])
+                    first, done = run_startup(programs[name], name, probe, workdir,
+                                              "%s-startup-%d" % (name, r))
+                    startups[name].append(first)
+                    if name == "game":
+                        loaded.append(done)
+            hidden = run_hidden(programs["game"], probe, 2 if args.smoke else 5, workdir, "hidden")
             # Allocation attribution unwinds the stack at every allocation: separate runs.
             for view in ("plain", "scope"):
                 for name in programs:
-                    attributed[(name, view)] = run_once(
-                        programs[name], TITLES[name], probe, view == "scope", True, args.warmup,
-                        min(args.seconds, 3), workdir, "%s-%s-attributed" % (name, view))
+                    attributed[(name, view)] = view_runs[view](
+                        programs[name], name, probe, True, args.warmup, min(args.seconds, 3),
+                        workdir, "%s-%s-attributed" % (name, view))
     finally:
         if server:
             server.terminate()
@@ -198,10 +324,11 @@ def main():
         rows.append((label, "%.2f %s" % (game, unit), "%.2f %s" % (floor, unit),
                      "%.3f" % ratio(game, floor), goal))
 
-    for name in programs:
-        startups[name] += [run["startup_ms"] for k in runs if k[0] == name for run in runs[k]]
-    row("start-up, exec to first frame (median of %d)" % len(startups["game"]),
-        statistics.median(startups["game"]), statistics.median(startups["floor"]), "ms", "<= 1.1")
+    floor_startup = statistics.median(startups["floor"])
+    row("title on screen, exec to first frame (median of %d)" % len(startups["game"]),
+        statistics.median(startups["game"]), floor_startup, "ms", "<= 0.4")
+    row("everything loaded, exec to next frame (median of %d)" % len(loaded),
+        statistics.median(loaded), floor_startup, "ms", "<= 0.75")
     for view, label in (("plain", "baby stage"), ("scope", "scope view")):
         row("frame, %s (median of %d / %d)" % (
                 label, len(pooled("game", view, "frame_ms")), len(pooled("floor", view, "frame_ms"))),
@@ -210,9 +337,12 @@ def main():
         row("  CPU time per frame, %s (median)" % label,
             statistics.median(pooled("game", view, "frame_cpu_ms")),
             statistics.median(pooled("floor", view, "frame_cpu_ms")), "ms", "")
-    row("peak resident memory (median)",
-        statistics.median([run["peak_rss_kb"] / 1024 for k in runs if k[0] == "game" for run in runs[k]]),
-        statistics.median([run["peak_rss_kb"] / 1024 for k in runs if k[0] == "floor" for run in runs[k]]),
+    def peak(name, view):
+        return statistics.median([run["peak_rss_kb"] / 1024 for run in runs[(name, view)]])
+
+    # The baby stage's runs: the same scene in both. The game's scope runs have played
+    # three stages first, which the floor does not.
+    row("peak resident memory, baby stage (median)", peak("game", "plain"), peak("floor", "plain"),
         "MiB", "<= 1.1")
 
     print("Cradlewick benchmark: game against floor, %d round(s), %.1f s of steady play each"
@@ -224,10 +354,15 @@ def main():
     for r in [("figure", "game", "floor", "ratio", "goal")] + rows:
         print("  ".join(c.ljust(w) if i == 0 else c.rjust(w)
                         for i, (c, w) in enumerate(zip(r, widths))).rstrip())
+    print("peak resident memory after playing to the finale (median): %.2f MiB"
+          % peak("game", "scope"))
+    shown_share, hidden_share, resumed = hidden
+    print("CPU while playing: %.1f %% of a core; while hidden: %.2f %% of a core (goal < 1 %%); "
+          "%d frames in the second after it showed again" % (shown_share, hidden_share, resumed))
 
-    for name in programs:
-        print("start-up samples, %s (ms): %s" % (
-            name, " ".join("%.0f" % x for x in sorted(startups[name]))))
+    print("start-up samples, game title (ms): %s" % " ".join("%.0f" % x for x in sorted(startups["game"])))
+    print("start-up samples, game loaded (ms): %s" % " ".join("%.0f" % x for x in sorted(loaded)))
+    print("start-up samples, floor (ms): %s" % " ".join("%.0f" % x for x in sorted(startups["floor"])))
     print("allocations per steady frame on the main thread (attributed runs; median / max):")
     for view in ("plain", "scope"):
         for name in programs:
@@ -236,13 +371,18 @@ def main():
                 name, view, int(statistics.median(run["own_allocs"])), max(run["own_allocs"]),
                 int(statistics.median(run["lib_allocs"])), max(run["lib_allocs"]),
                 len(run["own_allocs"])))
+            # Sites are counted from the first frame on: the loading and stage changes
+            # allocate, so they are named only when a steady frame allocated too.
+            if max(run["own_allocs"]) == 0:
+                continue
             for count, offset in sorted(run["own_sites"], reverse=True)[:5]:
                 print("      own allocation site %s: %d since the first frame" % (
                     where(programs[name], offset), count))
     # Every figure must have come out: a positive, finite number for both programs.
     figures = [float(c.split()[0]) for r in rows for c in r[1:3]]
-    if not all(0 < f < float("inf") for f in figures):
-        print("error: a figure is missing or not positive", file=sys.stderr)
+    if not all(0 < f < float("inf") for f in figures) or resumed == 0:
+        print("error: a figure is missing or not positive, or no frame came after hiding",
+              file=sys.stderr)
         return 1
     game_own = max(max(attributed[("game", v)]["own_allocs"]) for v in ("plain", "scope"))
     print("own-code allocations per steady frame, game: %d (goal 0)" % game_own)

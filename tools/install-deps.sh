@@ -4,7 +4,7 @@
 set -eu
 packages="cmake g++ make pkg-config freeglut3-dev libglu1-mesa-dev libpng-dev zlib1g-dev libsdl2-mixer-dev"
 if [ "${1:-}" = "--test" ]; then
-  packages="$packages libgtest-dev python3 xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev file lintian reuse man-db groff-base gzip binutils"
+  packages="$packages libgtest-dev python3 xvfb xauth xdotool x11-utils openbox imagemagick desktop-file-utils appstream dpkg-dev file lintian reuse man-db groff-base gzip binutils"
 fi
 missing=""
 for p in $packages; do

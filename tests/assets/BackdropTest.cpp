@@ -26,9 +26,10 @@ struct Spot {
     const char* where;
     int wx, wy;
 };
-const Spot leftSpots[] = {{"top left", 12, 12}, {"bottom left", 12, 755}, {"left middle", 300, 384}};
-const Spot rightSpots[] = {{"top right", 1011, 12}, {"bottom right", 1011, 755},
-                           {"right middle", 700, 384}};
+const Spot leftSpots[] = {
+    {"top left", 12, 12}, {"bottom left", 12, 755}, {"left middle", 300, 384}};
+const Spot rightSpots[] = {
+    {"top right", 1011, 12}, {"bottom right", 1011, 755}, {"right middle", 700, 384}};
 
 void loadBackdrop() {
     Backdrop& backdrop = Backdrop::instance();
@@ -82,9 +83,11 @@ TEST(Backdrop, RoomFollowsTheStageAndLetsTheClearShowThroughTransparency) {
         Backdrop::instance().drawRoom();
         expectDrawingStateRestored();
         for (const Spot& s : leftSpots)
-            EXPECT_EQ(pixelAt(s.wx, s.wy), c.left) << s.where << ": 0x" << std::hex << pixelAt(s.wx, s.wy);
+            EXPECT_EQ(pixelAt(s.wx, s.wy), c.left)
+                << s.where << ": 0x" << std::hex << pixelAt(s.wx, s.wy);
         for (const Spot& s : rightSpots)
-            EXPECT_EQ(pixelAt(s.wx, s.wy), c.right) << s.where << ": 0x" << std::hex << pixelAt(s.wx, s.wy);
+            EXPECT_EQ(pixelAt(s.wx, s.wy), c.right)
+                << s.where << ": 0x" << std::hex << pixelAt(s.wx, s.wy);
     }
     child.stageKind = savedKind;
 }
@@ -98,10 +101,12 @@ TEST(Backdrop, TitleFillsTheWindowOpaqueWhateverItsAlpha) {
     Backdrop::instance().drawTitle();
     expectDrawingStateRestored();
     const Spot top[] = {{"top left", 12, 12}, {"top right", 1011, 12}, {"upper middle", 512, 200}};
-    const Spot bottom[] = {{"bottom left", 12, 755}, {"bottom right", 1011, 755},
-                           {"lower middle", 512, 560}};
+    const Spot bottom[] = {
+        {"bottom left", 12, 755}, {"bottom right", 1011, 755}, {"lower middle", 512, 560}};
     for (const Spot& s : top)
-        EXPECT_EQ(pixelAt(s.wx, s.wy), 0xe0a000u) << s.where << ": 0x" << std::hex << pixelAt(s.wx, s.wy);
+        EXPECT_EQ(pixelAt(s.wx, s.wy), 0xe0a000u)
+            << s.where << ": 0x" << std::hex << pixelAt(s.wx, s.wy);
     for (const Spot& s : bottom)
-        EXPECT_EQ(pixelAt(s.wx, s.wy), 0x40c0c0u) << s.where << ": 0x" << std::hex << pixelAt(s.wx, s.wy);
+        EXPECT_EQ(pixelAt(s.wx, s.wy), 0x40c0c0u)
+            << s.where << ": 0x" << std::hex << pixelAt(s.wx, s.wy);
 }

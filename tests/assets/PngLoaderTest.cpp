@@ -7,12 +7,12 @@
 #include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <png.h>
+#include <sys/resource.h>
 
 #include <csetjmp>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -142,7 +142,8 @@ std::uint32_t byPosition(int x, int y, int, int) {
 RawPng interlacedRgb() {
     RawPng p{9, 9, PNG_COLOR_TYPE_RGB, 8, true, {}, {}, {}};
     for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x) p.rows.insert(p.rows.end(), {Bytes::value_type(x * 25), Bytes::value_type(y * 25), 9});
+        for (int x = 0; x < 9; ++x)
+            p.rows.insert(p.rows.end(), {Bytes::value_type(x * 25), Bytes::value_type(y * 25), 9});
     return p;
 }
 
@@ -165,45 +166,67 @@ std::vector<GoodPicture> goodPictures() {
     std::vector<GoodPicture> cases;
     cases.push_back({"grey 8-bit",
                      encodeRaw({2, 2, PNG_COLOR_TYPE_GRAY, 8, false, {0, 85, 170, 255}, {}, {}}),
-                     2, 2,
+                     2,
+                     2,
                      {0x000000ff, 0x555555ff, 0xaaaaaaff, 0xffffffff}});
     // Four 2-bit levels packed in one byte: 00 01 10 11.
-    cases.push_back({"grey 2-bit", encodeRaw({4, 1, PNG_COLOR_TYPE_GRAY, 2, false, {0x1b}, {}, {}}),
-                     4, 1,
+    cases.push_back({"grey 2-bit",
+                     encodeRaw({4, 1, PNG_COLOR_TYPE_GRAY, 2, false, {0x1b}, {}, {}}),
+                     4,
+                     1,
                      {0x000000ff, 0x555555ff, 0xaaaaaaff, 0xffffffff}});
-    cases.push_back({"grey with alpha",
-                     encodeRaw({2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, {200, 0, 40, 128}, {}, {}}),
-                     2, 1,
-                     {0xc8c8c800, 0x28282880}});
+    cases.push_back(
+        {"grey with alpha",
+         encodeRaw({2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, {200, 0, 40, 128}, {}, {}}),
+         2,
+         1,
+         {0xc8c8c800, 0x28282880}});
     cases.push_back({"palette with transparency",
-                     encodeRaw({3, 1, PNG_COLOR_TYPE_PALETTE, 8, false, {2, 0, 1},
+                     encodeRaw({3,
+                                1,
+                                PNG_COLOR_TYPE_PALETTE,
+                                8,
+                                false,
+                                {2, 0, 1},
                                 {{255, 0, 0}, {0, 128, 0}, {10, 20, 30}},
                                 {0, 77}}),
-                     3, 1,
+                     3,
+                     1,
                      {0x0a141eff, 0xff000000, 0x0080004d}});
     // Two 4-bit indices in one byte.
-    cases.push_back({"palette 4-bit",
-                     encodeRaw({2, 1, PNG_COLOR_TYPE_PALETTE, 4, false, {0x10},
-                                {{1, 2, 3}, {250, 240, 230}},
-                                {}}),
-                     2, 1,
-                     {0xfaf0e6ff, 0x010203ff}});
+    cases.push_back(
+        {"palette 4-bit",
+         encodeRaw(
+             {2, 1, PNG_COLOR_TYPE_PALETTE, 4, false, {0x10}, {{1, 2, 3}, {250, 240, 230}}, {}}),
+         2,
+         1,
+         {0xfaf0e6ff, 0x010203ff}});
     // Every sample a multiple of 257, so the 8-bit value is exactly its high byte.
     cases.push_back({"RGBA 16-bit",
-                     encodeRaw({2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 16, false,
-                                {0x80, 0x80, 0x40, 0x40, 0xc0, 0xc0, 0xff, 0xff,
-                                 0x20, 0x20, 0xff, 0xff, 0x00, 0x00, 0x80, 0x80},
-                                {}, {}}),
-                     2, 1,
+                     encodeRaw({2,
+                                1,
+                                PNG_COLOR_TYPE_RGB_ALPHA,
+                                16,
+                                false,
+                                {0x80, 0x80, 0x40, 0x40, 0xc0, 0xc0, 0xff, 0xff, 0x20, 0x20, 0xff,
+                                 0xff, 0x00, 0x00, 0x80, 0x80},
+                                {},
+                                {}}),
+                     2,
+                     1,
                      {0x8040c0ff, 0x20ff0080}});
-    cases.push_back({"grey 16-bit",
-                     encodeRaw({2, 1, PNG_COLOR_TYPE_GRAY, 16, false, {0x80, 0x80, 0x33, 0x33}, {}, {}}),
-                     2, 1,
-                     {0x808080ff, 0x333333ff}});
-    cases.push_back({"RGB without alpha",
-                     encodeRaw({2, 1, PNG_COLOR_TYPE_RGB, 8, false, {1, 2, 3, 250, 251, 252}, {}, {}}),
-                     2, 1,
-                     {0x010203ff, 0xfafbfcff}});
+    cases.push_back(
+        {"grey 16-bit",
+         encodeRaw({2, 1, PNG_COLOR_TYPE_GRAY, 16, false, {0x80, 0x80, 0x33, 0x33}, {}, {}}),
+         2,
+         1,
+         {0x808080ff, 0x333333ff}});
+    cases.push_back(
+        {"RGB without alpha",
+         encodeRaw({2, 1, PNG_COLOR_TYPE_RGB, 8, false, {1, 2, 3, 250, 251, 252}, {}, {}}),
+         2,
+         1,
+         {0x010203ff, 0xfafbfcff}});
     cases.push_back({"interlaced RGB", encodeRaw(interlacedRgb()), 9, 9, interlacedRgbPixels()});
     {
         std::vector<std::uint32_t> pixels;

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -94,7 +95,8 @@ Bytes wav(const std::vector<std::int16_t>& frames) {
 // A level held constant after a short lead-in at another level. Voices of such a sound sum
 // to a level that tells how many play, and the lead-in marks where each one starts.
 std::vector<std::int16_t> steps(long leadFrames, int leadLevel, long frames, int level) {
-    std::vector<std::int16_t> out(static_cast<std::size_t>(frames), static_cast<std::int16_t>(level));
+    std::vector<std::int16_t> out(static_cast<std::size_t>(frames),
+                                  static_cast<std::int16_t>(level));
     for (long i = 0; i < leadFrames; ++i) out[std::size_t(i)] = std::int16_t(leadLevel);
     return out;
 }
@@ -314,7 +316,8 @@ TEST(SoundBank, OneIdSoundsAtMostFourTimesAtOnceAndAFifthRequestRestartsTheOldes
         }
     ASSERT_GE(fifth, 0) << "the fifth request was not heard";
     EXPECT_LE(fifth, fifthCalled + writeLag);
-    EXPECT_EQ(framesOtherThan(levels, fifth, fifth + effectLead, 3 * effectLevel + effectLevel / 2), 0);
+    EXPECT_EQ(framesOtherThan(levels, fifth, fifth + effectLead, 3 * effectLevel + effectLevel / 2),
+              0);
     EXPECT_EQ(levels[std::size_t(fifth + effectLead)], 4 * effectLevel);
 
     // Once the first four have ended the fifth sounds alone, for its whole length.
@@ -329,7 +332,8 @@ namespace {
     useDiskAudio();
     SoundBank& bank = SoundBank::instance();
     bank.init();
-    for (int id = 0; id < soundIdCount; ++id) note("loaded" + std::to_string(id), bank.samples[id] != nullptr);
+    for (int id = 0; id < soundIdCount; ++id)
+        note("loaded" + std::to_string(id), bank.samples[id] != nullptr);
 
     // Nothing of this may sound.
     for (int id = 0; id <= brokenCount; ++id) bank.play(id);
@@ -389,6 +393,37 @@ TEST(SoundBank, BrokenEffectFilesAndIdsOutsideTheTableStaySilentWhileTheRestPlay
     } else {
         std::printf("lame is not installed: the MP3 effect was not tried\n");
     }
+}
+
+TEST(SoundHeader, OnlyWaveAndMp3ReachTheMixer) {
+    // The first bytes decide, before SDL2_mixer sees the file: its MIDI, Ogg and other
+    // loaders can take seconds over a damaged file.
+    const std::string midi = std::string("MThd\0\0\0\x06\0\x01\0\x01\x01\xe0MTrk", 18);
+    const Bytes goodWave = wav(steps(0, 0, 441, 1000));
+    Bytes riffNotWave = goodWave;
+    std::memcpy(riffNotWave.data() + 8, "AVI ", 4);
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"WAVE", goodWave, true},
+        {"MP3 frame", {0xff, 0xfb, 0x90, 0x64, 0, 0}, true},
+        {"MP3 with an ID3 tag", {'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0}, true},
+        {"MIDI", Bytes(midi.begin(), midi.end()), false},
+        {"Ogg", {'O', 'g', 'g', 'S', 0, 2, 0, 0}, false},
+        {"FLAC", {'f', 'L', 'a', 'C', 0, 0, 0, 0x22}, false},
+        {"RIFF but not WAVE", riffNotWave, false},
+        {"MP3 sync with a reserved layer", {0xff, 0xf9, 0x90, 0x64}, false},
+        {"MP3 sync with a reserved bit rate", {0xff, 0xfb, 0xf0, 0x64}, false},
+        {"MP3 sync with a reserved sample rate", {0xff, 0xfb, 0x9c, 0x64}, false},
+        {"text", {'h', 'e', 'l', 'l', 'o'}, false},
+        {"two bytes", {0xff, 0xfb}, false},
+        {"nothing", {}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(soundHeaderUsable(c.bytes.data(), c.bytes.size()), c.usable) << c.what;
 }
 
 // ---- music -------------------------------------------------------------------------------
@@ -478,8 +513,10 @@ TEST(SoundBank, MusicLoopsForEverRestartsOnEveryCallAndBrokenFilesLeaveSilence) 
     long restart = -1, next = -1;
     for (long s : runStarts(levels, musicLeadLevel)) {
         if (s < again) continue;
-        if (restart < 0) restart = s;
-        else if (next < 0) next = s;
+        if (restart < 0)
+            restart = s;
+        else if (next < 0)
+            next = s;
     }
     ASSERT_GE(restart, 0);
     EXPECT_LE(restart, again + writeLag);

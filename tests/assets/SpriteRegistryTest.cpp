@@ -1,7 +1,10 @@
 // Sprites: one display list per picture, each binding its own texture (or texture 0 when the
-// picture cannot be loaded) and drawing the picture upright on a unit square.
+// picture cannot be loaded) and drawing the picture upright on a unit square; and the same
+// sprites made by the loader that runs while the title shows.
 #include "assets/SpriteRegistry.h"
 
+#include "assets/AssetLoader.h"
+#include "assets/Backdrop.h"
 #include "assets/ScratchDir.h"
 #include "support/GlContext.h"
 #include "support/TestPictures.h"
@@ -54,10 +57,17 @@ enum class Breakage { Missing, Empty, Text, Truncated };
 void writeBroken(const char* path, Breakage how) {
     const Bytes good = solidPng(4, 4, 0x808080);
     switch (how) {
-    case Breakage::Missing: break;
-    case Breakage::Empty: writeFile(path, {}); break;
-    case Breakage::Text: writeFile(path, {'n', 'o', 't', ' ', 'p', 'n', 'g'}); break;
-    case Breakage::Truncated: writeFile(path, Bytes(good.begin(), good.begin() + good.size() / 2)); break;
+    case Breakage::Missing:
+        break;
+    case Breakage::Empty:
+        writeFile(path, {});
+        break;
+    case Breakage::Text:
+        writeFile(path, {'n', 'o', 't', ' ', 'p', 'n', 'g'});
+        break;
+    case Breakage::Truncated:
+        writeFile(path, Bytes(good.begin(), good.begin() + good.size() / 2));
+        break;
     }
 }
 
@@ -105,6 +115,59 @@ TEST(SpriteRegistry, EachPictureGetsItsOwnTextureAndBrokenOnesDoNotStopTheRest) 
         ASSERT_GT(texture, 0);
         EXPECT_EQ(firstTexel(texture), slotColour(slot));
         EXPECT_TRUE(textures.insert(texture).second) << "texture shared with another slot";
+    }
+}
+
+TEST(AssetLoader, TitleFirstThenEveryPictureUnderTheIdsLoadingAlwaysGave) {
+    REQUIRE_GL();
+    setenv("SDL_AUDIODRIVER", "none-such", 1); // pictures only: the bank stays closed
+    const Breakage kinds[] = {Breakage::Missing, Breakage::Empty, Breakage::Text,
+                              Breakage::Truncated};
+    for (int threads : {0, 1, 3}) {
+        SCOPED_TRACE("worker threads: " + std::to_string(threads));
+        ScratchDir dir;
+        for (int i = 0; i < 4; ++i)
+            writeFile(backdropPaths[i], solidPng(4, 3, 0x102030u * (i + 1)));
+        for (int slot = 0; slot < SpriteCount; ++slot) {
+            if (slot % 3 == 1)
+                writeBroken(spritePaths[slot], kinds[(slot / 3) % 4]);
+            else
+                writeFile(spritePaths[slot], solidPng(2, 2, slotColour(slot)));
+        }
+        Backdrop& backdrop = Backdrop::instance();
+        for (int Backdrop::*sprite : backdropSprites) backdrop.*sprite = -1;
+
+        loadTitle();
+        // The title is in; every other sprite has its id but draws nothing yet.
+        EXPECT_EQ(firstTexel(textureBoundBy(backdrop.titleScreen)), 0x102030u * 4);
+        EXPECT_EQ(textureBoundBy(backdrop.babyRoom), -1);
+        EXPECT_EQ(textureBoundBy((*spriteRegistry)[SlotBabyBody]), -1);
+        EXPECT_FALSE(loadingDone());
+        // Ids one after another in the historical order: the backdrop's, then the registry's.
+        std::vector<int> ids;
+        for (int Backdrop::*sprite : backdropSprites) ids.push_back(backdrop.*sprite);
+        forEachSlotInLoadOrder([&](SpriteSlot slot) { ids.push_back((*spriteRegistry)[slot]); });
+        for (std::size_t i = 1; i < ids.size(); ++i) EXPECT_EQ(ids[i], ids[i - 1] + 1) << i;
+
+        beginLoading(threads);
+        for (int step = 0; step < 100000 && !loadingStep(); ++step) {
+        }
+        ASSERT_TRUE(loadingDone());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(firstTexel(textureBoundBy(backdrop.*backdropSprites[i])),
+                      0x102030u * (i + 1));
+        for (int slot = 0; slot < SpriteCount; ++slot) {
+            SCOPED_TRACE(spritePaths[slot]);
+            const GLint texture = textureBoundBy(spriteRegistry->slots[slot]);
+            if (slot % 3 == 1) {
+                EXPECT_EQ(texture, 0);
+                continue;
+            }
+            ASSERT_GT(texture, 0);
+            EXPECT_EQ(firstTexel(texture), slotColour(slot));
+        }
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        stopLoading();
     }
 }
 
@@ -184,7 +247,8 @@ TEST(SpriteRendering, PictureAtFullRoomSizeCoversTheWindowUpright) {
 
     clearFrame();
     drawSprite(-1); // draws nothing
-    for (const WindowPoint p : {WindowPoint{"top left", 0, 0, 0}, {"centre", 512, 384, 0},
+    for (const WindowPoint p : {WindowPoint{"top left", 0, 0, 0},
+                                {"centre", 512, 384, 0},
                                 {"bottom right", 1023, 767, 0}})
         EXPECT_EQ(pixelAt(p.wx, p.wy), 0xffffffu) << "-1 drew something at " << p.where;
 
@@ -201,10 +265,14 @@ TEST(SpriteRendering, PictureAtFullRoomSizeCoversTheWindowUpright) {
     // Each texel is 128 x 128 window pixels; the centres of the corner texels show their
     // colours, the centres of their neighbours grey.
     const WindowPoint texelCentres[] = {
-        {"top left", 64, 64, 0xff0000},       {"top right", 960, 64, 0x00ff00},
-        {"bottom left", 64, 704, 0x0000ff},   {"bottom right", 960, 704, 0xffff00},
-        {"right of top left", 192, 64, 0x808080}, {"below top left", 64, 192, 0x808080},
-        {"left of bottom right", 832, 704, 0x808080}, {"above bottom right", 960, 576, 0x808080},
+        {"top left", 64, 64, 0xff0000},
+        {"top right", 960, 64, 0x00ff00},
+        {"bottom left", 64, 704, 0x0000ff},
+        {"bottom right", 960, 704, 0xffff00},
+        {"right of top left", 192, 64, 0x808080},
+        {"below top left", 64, 192, 0x808080},
+        {"left of bottom right", 832, 704, 0x808080},
+        {"above bottom right", 960, 576, 0x808080},
     };
     for (const WindowPoint& p : texelCentres)
         EXPECT_TRUE(near(pixelAt(p.wx, p.wy), p.colour, 4))

@@ -190,9 +190,13 @@ class Game:
     """One run of the game. Use as a context manager: the game is always killed at the end."""
 
     slow = 1.0  # how many times longer than usual its frames may take (see fades)
+    # Screen pixels per picture pixel: 1 in the 1024x768 window, more in fullscreen, where
+    # `origin` is then the picture's top-left corner on the screen.
+    scale = 1.0
 
-    def __init__(self, exe, cwd=None, env=None):
+    def __init__(self, exe, cwd=None, env=None, args=()):
         self.exe = os.path.abspath(exe)
+        self.args = list(args)
         self.cwd = cwd or os.getcwd()
         self.env = dict(os.environ)
         self.env.setdefault("SDL_AUDIODRIVER", "dummy")
@@ -220,7 +224,7 @@ class Game:
         self.stderr_path = os.path.join(
             os.environ.get("TMPDIR", "/tmp"), "cradlewick-e2e-%d.err" % os.getpid())
         self._stderr = open(self.stderr_path, "wb")
-        self.proc = subprocess.Popen([self.exe], cwd=self.cwd, env=self.env,
+        self.proc = subprocess.Popen([self.exe] + self.args, cwd=self.cwd, env=self.env,
                                      stdout=subprocess.PIPE, stderr=self._stderr,
                                      stdin=subprocess.DEVNULL)
         self._reader = threading.Thread(target=self._read_stdout, daemon=True)
@@ -331,7 +335,8 @@ class Game:
     # --- input -------------------------------------------------------------------
 
     def screen_point(self, wx, wy):
-        return int(round(self.origin[0] + wx)), int(round(self.origin[1] + wy))
+        return (int(round(self.origin[0] + wx * self.scale)),
+                int(round(self.origin[1] + wy * self.scale)))
 
     def move_screen(self, sx, sy):
         """Move the pointer to screen pixel (sx, sy)."""
@@ -468,6 +473,32 @@ def sweep_room(game, x_range=(-45, 27), y_rows=range(4, 64, 7)):
         xs = x_range if i % 2 == 0 else x_range[::-1]
         points += [(xs[0], y), (xs[1], y)]
     game.drag_world(points, step=2.5)
+
+
+def play_to_finale(game, slow=1.0):
+    """From the title to the finale as a player: the baby slapped and comforted, the tween
+    slapped, the teen left alone; then, once the grown child has walked to its place, the
+    gun picked and the pointer put on its head. `slow` stretches the waits."""
+    game.click(*world_to_window(-35, 55))
+    time.sleep(0.8 * slow)
+    game.select_item(1)
+    game.drag_world([BABY_BESIDE, BABY_BODY])
+    time.sleep(0.8 * slow)
+    game.select_item(0)
+    game.drag_world([(BABY_HEAD[0] - 4, BABY_HEAD[1]), (BABY_HEAD[0] + 2, BABY_HEAD[1])], step=3)
+    game.wait_for(fade_started(game, 1), 30 * slow, "the baby stage to end after the rub")
+    game.wait_for(fade_over(game, 1), 15 * slow, "the first fade to clear")
+    game.select_item(1)
+    sweep_room(game)
+    game.wait_for(fade_started(game, 2), 30 * slow, "the tween stage to end")
+    game.wait_for(fade_over(game, 2), 15 * slow, "the second fade to clear")
+    game.wait_for(fade_started(game, 3), 30 * slow, "the teen stage to end by itself")
+    game.wait_for(fade_passed_midpoint(game, 3), 15 * slow, "the finale to be set up")
+    set_up = time.monotonic()
+    game.wait_for(fade_over(game, 3), 15 * slow, "the third fade to clear")
+    time.sleep(max(0.0, set_up + 7 * slow - time.monotonic()))  # 10 units at 2 units/s
+    game.select_item(0)
+    game.move_world(*MONSTER_HEAD)
 
 
 def fade_shape(fade):

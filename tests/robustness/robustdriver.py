@@ -19,8 +19,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
 from gamedriver import (BABY_BESIDE, BABY_BODY, BABY_HEAD, MONSTER_HEAD,  # noqa: E402,F401
                         REPO, WINDOW_H, WINDOW_W, Game, TestFailure, check, driver_preload,
                         fade_over, fade_passed_midpoint, fade_started, fades, game_env,
-                        is_sanitized, item_centre, run_main, run_tool, split_fades,
-                        sweep_room, world_to_window)
+                        is_sanitized, item_centre, play_to_finale, run_main, run_tool,
+                        split_fades, sweep_room, world_to_window)
 
 DAMAGE_KINDS = ("missing", "empty", "truncated", "corrupted")
 
@@ -144,26 +144,7 @@ def playthrough(exe, cwd=None, env=None, slow=1.0):
     on standard output. `slow` stretches the waits (for sanitizer and valgrind builds).
     Returns what the game wrote on standard error."""
     with SlowGame(exe, cwd=cwd, env=game_env(exe, env), slow=slow) as game:
-        game.click(*world_to_window(-35, 55))
-        time.sleep(0.8 * slow)
-        game.select_item(1)
-        game.drag_world([BABY_BESIDE, BABY_BODY])
-        time.sleep(0.8 * slow)
-        game.select_item(0)
-        game.drag_world([(BABY_HEAD[0] - 4, BABY_HEAD[1]), (BABY_HEAD[0] + 2, BABY_HEAD[1])],
-                        step=3)
-        game.wait_for(fade_started(game, 1), 30 * slow, "the baby stage to end after the rub")
-        game.wait_for(fade_over(game, 1), 15 * slow, "the first fade to clear")
-        game.select_item(1)
-        sweep_room(game)
-        game.wait_for(fade_started(game, 2), 30 * slow, "the tween stage to end")
-        game.wait_for(fade_over(game, 2), 15 * slow, "the second fade to clear")
-        game.wait_for(fade_started(game, 3), 30 * slow, "the teen stage to end by itself")
-        game.wait_for(fade_passed_midpoint(game, 3), 15 * slow, "the finale to be set up")
-        set_up = time.monotonic()
-        game.wait_for(fade_over(game, 3), 15 * slow, "the third fade to clear")
-        time.sleep(max(0.0, set_up + 7 * slow - time.monotonic()))
-        game.select_item(0)
+        play_to_finale(game, slow)
         # The shot: the grown child has walked to its place; try again if it is late.
         deadline = time.monotonic() + 20 * slow
         while len(fades(game)) < 4 and time.monotonic() < deadline:

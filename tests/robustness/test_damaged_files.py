@@ -12,7 +12,11 @@ CRADLEWICK_FULL=1 runs the whole table instead: every file in every kind of dama
 file is played to the end in one of the kinds (taking turns along the list), the other
 three get short sessions. CRADLEWICK_FULL_PLAYTHROUGH=1 plays every case to the end, and
 CRADLEWICK_FULL_PLAYTHROUGH=0 none.
-CRADLEWICK_SHARD=i/n runs only every n-th case starting at i (for parallel displays)."""
+CRADLEWICK_SHARD=i/n runs only every n-th case starting at i (for parallel displays).
+
+Always, and first: sounds in formats the game does not ship, a damaged MIDI file in place of
+an effect and an Ogg file in place of the music, are refused by their first bytes and the
+game plays on without them."""
 
 import os
 import sys
@@ -51,6 +55,20 @@ def cases(exe):
     return table
 
 
+# A hundred bytes that look like a MIDI file; SDL2_mixer's MIDI loader would spend seconds on them.
+MIDI = b"MThd\x00\x00\x00\x06\x00\x01\x00\x02\x01\xe0MTrk\x00\x00\x7f\xff" + bytes(range(83))
+OGG = b"OggS\x00\x02" + bytes(8) + b"\x01\x1e\x01vorbis" + bytes(range(200))
+
+
+def foreign_formats(exe):
+    with ScratchGameDir() as scratch:
+        with open(scratch.file("audio/wah1.mp3"), "wb") as f:
+            f.write(MIDI)
+        with open(scratch.file("audio/babyBGm.mp3"), "wb") as f:
+            f.write(OGG)
+        short_session(exe, cwd=scratch.path)
+
+
 def scenario(relative, kind, whole, case_seed):
     def run(exe):
         with ScratchGameDir() as scratch:
@@ -69,6 +87,7 @@ if __name__ == "__main__":
     table = cases(sys.argv[1]) if len(sys.argv) == 2 else []
     print("%d cases" % len(table), flush=True)
     try:
-        run_main([scenario(*case) for case in table])
+        run_main([("a MIDI effect and Ogg music: refused, short session", foreign_formats)]
+                 + [scenario(*case) for case in table])
     finally:
         print("took %.0f s" % (time.monotonic() - started), flush=True)

@@ -1,5 +1,6 @@
 """Environment faults: no display (unset, or one that does not exist) gives a message on
-standard error that names the problem and a non-zero exit at once; no audio device leaves
+standard error that names the problem and a non-zero exit at once; a display without
+OpenGL (GLX) gives freeglut's own words for it; no audio device leaves
 the game silent but playable; started from a directory without images/ and audio/ it
 runs with plain squares and silence."""
 
@@ -39,6 +40,31 @@ def without_display(display):
     return run
 
 
+def display_without_opengl(exe):
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-extension", "GLX",
+                               "-nolisten", "tcp"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    try:
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            check(chunk, "Xvfb without GLX did not start")
+            number += chunk
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy", DISPLAY=":" + number.decode().strip())
+        out = subprocess.run([exe], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, timeout=30)
+    finally:
+        os.close(read_end)
+        server.terminate()
+        server.wait(timeout=10)
+    err = out.stderr.decode(errors="replace")
+    check(out.returncode != 0, "exit status 0 on a display without OpenGL")
+    check("GLX" in err and "cannot open the game window" not in err,
+          "standard error does not give freeglut's own reason: %r" % err)
+
+
 def no_audio_device(exe):
     short_session(exe, env={"SDL_AUDIODRIVER": "nonexistent"})
 
@@ -53,6 +79,7 @@ if __name__ == "__main__":
     run_main([
         ("DISPLAY unset: message and non-zero exit", without_display(None)),
         ("DISPLAY=:987: message and non-zero exit", without_display(":987")),
+        ("a display without GLX: freeglut's reason and non-zero exit", display_without_opengl),
         ("SDL_AUDIODRIVER=nonexistent: plays silent, Escape exits 0", no_audio_device),
         ("started from an empty directory: plays, Escape exits 0", no_game_files),
     ])

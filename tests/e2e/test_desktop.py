@@ -1,0 +1,191 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The game under a real window manager (openbox): F11 and Alt+Enter switch to fullscreen,
+where the 4:3 picture fills the screen's height or width, centred on black bars, and every
+click and stroke lands where the player sees it; back in a window it is 1024x768 again and
+snaps back when resized; --fullscreen starts there. Iconified, the music pauses (SDL's disk
+audio driver writes silence) and the game goes on where it was once restored."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+from gamedriver import (BABY_BESIDE, BABY_BODY, BABY_HEAD, WINDOW_H, WINDOW_W, Game, check,
+                        distinct_colours, fade_started, run_main, run_tool, screenshot,
+                        world_to_window)
+
+
+class WindowManager:
+    """openbox on the test display, for the time of a `with` block."""
+
+    def __enter__(self):
+        # The root window keeps the last manager's mark: clear it, and take over from any
+        # manager still leaving.
+        subprocess.run(["xprop", "-root", "-remove", "_NET_SUPPORTING_WM_CHECK"], timeout=10)
+        self.proc = subprocess.Popen(["openbox", "--sm-disable", "--replace"],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 15
+        while "window id" not in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], stdout=subprocess.PIPE,
+                stderr=subprocess.DEVNULL).stdout.decode():
+            check(self.proc.poll() is None and time.monotonic() < deadline,
+                  "openbox did not start")
+            time.sleep(0.1)
+        return self
+
+    def __exit__(self, *exc):
+        self.proc.terminate()
+        self.proc.wait(timeout=10)
+        return False
+
+
+class ManagedGame(Game):
+    """A game whose window the window manager places (with its frame): the origin is
+    wherever the window settles."""
+
+    def _settled_origin(self, timeout=15):
+        deadline = time.monotonic() + timeout
+        last = self.geometry()
+        while time.monotonic() < deadline:
+            time.sleep(0.3)
+            now = self.geometry()
+            if now == last:
+                return now[:2]
+            last = now
+        return last[:2]
+
+
+def screen_size():
+    shot = screenshot()
+    return shot.width, shot.height
+
+
+def wait_geometry(game, size, what):
+    game.wait_for(lambda: game.geometry()[2:] == size, 10, what)
+    time.sleep(0.5)  # the frame after the reshape
+
+
+def picture_on_screen(width, height):
+    """Where the 4:3 picture sits on a width x height screen: (x, y, scale)."""
+    scale = min(width / WINDOW_W, height / WINDOW_H)
+    return (width - WINDOW_W * scale) / 2, (height - WINDOW_H * scale) / 2, scale
+
+
+def check_fullscreen_picture(game, what):
+    """The window covers the screen; bars black, the picture in the middle; pointer
+    mapping set for the scaled picture."""
+    width, height = screen_size()
+    wait_geometry(game, (width, height), "the window to fill the screen after " + what)
+    check(game.geometry()[:2] == (0, 0), "fullscreen window at %s" % (game.geometry()[:2],))
+    x, y, scale = picture_on_screen(width, height)
+    game.origin, game.scale = (x, y), scale
+    game.move_screen(width - 1, height // 2)
+    time.sleep(0.3)
+    shot = screenshot()
+    shot.save_png(os.path.join(shots_dir(game), "fullscreen-%s.png" % what.replace(" ", "-")))
+    bars = ([(0, 0, width, y - 1), (0, y + WINDOW_H * scale + 1, width, height)] if y >= 2 else
+            [(0, 0, x - 1, height), (x + WINDOW_W * scale + 1, 0, width, height)])
+    for box in bars:
+        lit = [p for p in shot.samples(box, 8) if max(p) > 8]
+        check(not lit, "the bar %s is not black after %s: %s" % (box, what, lit[:3]))
+    picture = (x + 8, y + 8, x + WINDOW_W * scale - 8, y + WINDOW_H * scale - 8)
+    colours = distinct_colours(shot, picture)
+    check(colours > 16, "the picture shows only %d colours after %s" % (colours, what))
+
+
+def shots_dir(game):
+    directory = os.path.join(os.path.dirname(game.exe), "e2e-shots")
+    os.makedirs(directory, exist_ok=True)
+    return directory
+
+
+def check_window_again(game, what):
+    wait_geometry(game, (WINDOW_W, WINDOW_H), "the window to be 1024x768 again after " + what)
+    game.origin, game.scale = game.geometry()[:2], 1.0
+    run_tool("xdotool", "windowsize", game.window, "800", "600")
+    time.sleep(0.5)
+    wait_geometry(game, (WINDOW_W, WINDOW_H), "the window to snap back after " + what)
+
+
+def comfort_the_baby(game):
+    """The baby stage played to its end with clicks and strokes placed on the picture as
+    shown: a slap with the striking hand, then a rub on the head; the first fade begins."""
+    game.select_item(1)
+    game.drag_world([BABY_BESIDE, BABY_BODY])
+    time.sleep(0.8)
+    game.select_item(0)
+    head_x, head_y = BABY_HEAD
+    game.drag_world([(head_x - 4, head_y), (head_x + 2, head_y)], step=3)
+    game.wait_for(fade_started(game, 1), 30, "the baby stage to end after the rub")
+
+
+def fullscreen_and_back(exe):
+    with WindowManager(), ManagedGame(exe) as game:
+        game.key("F11")
+        check_fullscreen_picture(game, "F11")
+        game.click(*world_to_window(-35, 55))  # the title, on the scaled picture
+        time.sleep(0.8)
+        game.select_item(1)
+        game.move_world(*BABY_BODY)
+        time.sleep(0.3)
+        screenshot().save_png(os.path.join(shots_dir(game), "fullscreen-play.png"))
+        comfort_the_baby(game)
+        game.key("alt+Return")
+        check_window_again(game, "Alt+Enter")
+        game.key("alt+Return")
+        check_fullscreen_picture(game, "Alt+Enter")
+        game.key("F11")
+        check_window_again(game, "F11 again")
+        check(game.running(), "the game ended (status %s)" % game.proc.poll())
+
+
+def starts_in_fullscreen(exe):
+    with WindowManager(), ManagedGame(exe, args=["--fullscreen"]) as game:
+        check_fullscreen_picture(game, "--fullscreen")
+        game.key("F11")
+        check_window_again(game, "F11 from --fullscreen")
+
+
+def silent(data):
+    return not any(data)
+
+
+def iconified_the_music_pauses_and_the_game_goes_on(exe):
+    directory = tempfile.mkdtemp(prefix="cradlewick-disk-audio-")
+    out = os.path.join(directory, "out.raw")
+    try:
+        env = {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": out}
+        with WindowManager(), ManagedGame(exe, env=env) as game:
+            game.click(*world_to_window(-35, 55))
+            time.sleep(2)
+
+            def written_during(seconds):
+                start = os.path.getsize(out)
+                time.sleep(seconds)
+                with open(out, "rb") as f:
+                    f.seek(start)
+                    return f.read()
+
+            check(not silent(written_during(1)), "no music before iconifying")
+            run_tool("xdotool", "windowminimize", "--sync", game.window)
+            time.sleep(0.5)
+            paused = written_during(1.5)
+            check(len(paused) > 44100, "the audio output stopped instead of pausing")
+            check(silent(paused), "music still heard while iconified")
+            run_tool("xdotool", "windowactivate", "--sync", game.window)
+            time.sleep(0.5)
+            check(not silent(written_during(1)), "the music did not resume after restoring")
+            game.origin = game.geometry()[:2]
+            comfort_the_baby(game)
+    finally:
+        shutil.rmtree(directory, True)
+
+
+run_main([
+    ("F11 and Alt+Enter: fullscreen with black bars, play there, back to 1024x768",
+     fullscreen_and_back),
+    ("--fullscreen starts in fullscreen", starts_in_fullscreen),
+    ("iconified the music pauses; restored the game goes on", iconified_the_music_pauses_and_the_game_goes_on),
+])

@@ -1,0 +1,121 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Start-up on a slow disk: the title is on screen while the other pictures are still being
+read, a click on it then starts play as soon as everything is in (and not before), and
+play begins with every picture there. The slow disk is a small preloaded library that
+makes every read of a picture or sound other than the title wait, and notes when each
+became readable, so the test knows from outside how far loading has got."""
+
+import atexit
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+from gamedriver import (WINDOW_H, WINDOW_W, Game, check, distinct_colours, game_env,
+                        mean_difference, run_main, screenshot, world_to_window)
+
+SLOW_DISK = r"""
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+static void slowly(const char* path) {
+    if (!path || (!strstr(path, "images/") && !strstr(path, "audio/"))) return;
+    if (!strstr(path, "titlescreen")) usleep(atoi(getenv("SLOW_DISK_MS")) * 1000);
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    int fd = open(getenv("SLOW_DISK_LOG"), O_WRONLY | O_APPEND | O_CREAT, 0644);
+    dprintf(fd, "%ld.%09ld %s\n", (long)t.tv_sec, t.tv_nsec, path);
+    close(fd);
+}
+
+FILE* fopen(const char* path, const char* mode) {
+    static FILE* (*real)(const char*, const char*);
+    if (!real) real = (FILE* (*)(const char*, const char*))dlsym(RTLD_NEXT, "fopen");
+    slowly(path);
+    return real(path, mode);
+}
+
+FILE* fopen64(const char* path, const char* mode) {
+    static FILE* (*real)(const char*, const char*);
+    if (!real) real = (FILE* (*)(const char*, const char*))dlsym(RTLD_NEXT, "fopen64");
+    slowly(path);
+    return real(path, mode);
+}
+"""
+
+DELAY_MS = 200  # per picture or sound: with two workers, about 7 s for the 74 others
+OTHER_PICTURES = 54
+
+
+def slow_disk():
+    directory = tempfile.mkdtemp(prefix="cradlewick-slow-disk-")
+    atexit.register(shutil.rmtree, directory, True)
+    source = os.path.join(directory, "slow_disk.c")
+    with open(source, "w") as f:
+        f.write(SLOW_DISK)
+    library = os.path.join(directory, "slow_disk.so")
+    subprocess.run(["cc", "-shared", "-fPIC", "-o", library, source, "-ldl"], check=True,
+                   timeout=60)
+    return library, os.path.join(directory, "reads.log")
+
+
+def pictures_read(log):
+    """How many pictures other than the title have become readable."""
+    try:
+        with open(log) as f:
+            return sum(1 for line in f if "images/" in line and "titlescreen" not in line)
+    except FileNotFoundError:
+        return 0
+
+
+def title_then_play_when_loaded(exe):
+    library, log = slow_disk()
+    preload = " ".join(p for p in [game_env(exe).get("LD_PRELOAD"), library] if p)
+    env = {"LD_PRELOAD": preload, "SLOW_DISK_MS": str(DELAY_MS), "SLOW_DISK_LOG": log}
+    with Game(exe, env=env) as game:
+        # Game waits for the first frame: it must be the title, with most pictures unread.
+        read = pictures_read(log)
+        x, y = game.origin
+        box = (x, y, x + WINDOW_W, y + WINDOW_H)
+        title = screenshot()
+        check(distinct_colours(title, box) > 16, "the first frame is not the title picture")
+        check(read < OTHER_PICTURES // 2,
+              "the title showed only after %d of the other %d pictures were read"
+              % (read, OTHER_PICTURES))
+
+        game.click(*world_to_window(-35, 55))
+        game.move_screen(5, 5)
+        time.sleep(0.5)
+        still = screenshot()
+        read = pictures_read(log)
+        check(read < OTHER_PICTURES, "loading ended too soon for the test (%d pictures)" % read)
+        diff = mean_difference(title, still, box)
+        check(diff < 3, "play began with %d of %d pictures read (screen changed by %.1f)"
+              % (read, OTHER_PICTURES, diff))
+
+        game.wait_for(lambda: pictures_read(log) == OTHER_PICTURES, 60,
+                      "every picture to be read")
+        game.wait_for(lambda: mean_difference(title, screenshot(), box) > 20, 20,
+                      "play to begin once everything was loaded, without another click")
+        time.sleep(0.5)
+        room = screenshot()
+        room.save_png(os.path.join(os.path.dirname(os.path.abspath(exe)), "e2e-loaded-play.png"))
+        # The baby, its items and the bar are drawn from their pictures, not as plain squares.
+        for what, (wx, wy, size) in {"the baby": (-10, 30, 20), "the bar": (40, 50, 8)}.items():
+            left, top = world_to_window(wx - size, wy + size)
+            right, bottom = world_to_window(wx + size, wy - size)
+            colours = distinct_colours(room, (x + left, y + top, x + right, y + bottom), 2)
+            check(colours > 16, "%s shows only %d colours" % (what, colours))
+        check(not game.output(), "something was printed: %r" % game.output()[:3])
+
+
+run_main([("the title shows at once on a slow disk; a click while loading starts play once "
+           "everything is in", title_then_play_when_loaded)])
