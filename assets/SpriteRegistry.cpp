@@ -82,9 +82,14 @@ void makeSprite(int& listSlot, int& textureSlot, const char* path) {
     listSlot = int(glGenLists(1));
     glNewList(GLuint(listSlot), GL_COMPILE);
     if (textureSlot >= 0) glBindTexture(GL_TEXTURE_2D, GLuint(textureSlot));
+    drawSpriteQuad();
+    glEndList();
+}
+
+void drawSpriteQuad() {
     // Counter-clockwise as seen by the camera, so the quad faces it; t = 0 is the picture's top.
+    // No normal: lighting is never on.
     glBegin(GL_QUADS);
-    glNormal3f(0, 0, 1);
     glTexCoord2f(0, 1);
     glVertex2f(-0.5f, -0.5f);
     glTexCoord2f(1, 1);
@@ -94,5 +99,4 @@ void makeSprite(int& listSlot, int& textureSlot, const char* path) {
     glTexCoord2f(0, 0);
     glVertex2f(-0.5f, 0.5f);
     glEnd();
-    glEndList();
 }

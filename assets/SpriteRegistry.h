@@ -75,6 +75,9 @@ struct SpriteRegistry {
 // A filled listSlot is left alone. A picture that cannot be loaded binds texture 0.
 void makeSprite(int& listSlot, int& textureSlot, const char* path);
 
+// The unit square every sprite is, textured with whatever is bound.
+void drawSpriteQuad();
+
 extern SpriteRegistry* spriteRegistry; // made at start-up, released when the window closes
 
 // Texturing, blending by alpha and the alpha test, as every sprite drawing wants them:
