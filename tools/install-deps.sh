@@ -1,11 +1,16 @@
 #!/bin/sh
-# Installs, from Debian's packages, whatever the game needs to build and run
-# (and, with --test, what its tests need). Uses sudo when not root.
+# Installs, from Debian's packages, whatever the game needs to build and run (with --web, what
+# the browser build needs; with --test, what every test needs, the browser's too). Uses sudo
+# when not root.
 set -eu
 packages="cmake g++ make pkg-config freeglut3-dev libglu1-mesa-dev libpng-dev zlib1g-dev libsdl2-mixer-dev"
-if [ "${1:-}" = "--test" ]; then
-  packages="$packages libgtest-dev python3 xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev file"
-fi
+web="emscripten nodejs python3"
+for option in "$@"; do
+  case "$option" in
+  --web) packages="$packages $web" ;;
+  --test) packages="$packages $web libgtest-dev python3 xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev file npm chromium" ;;
+  esac
+done
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
