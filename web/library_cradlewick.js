@@ -36,7 +36,7 @@ mergeInto(LibraryManager.library, {
       if (at >= 0) voices.splice(at, 1);
     };
     voices.push(source);
-    source.start();
+    try { source.start(); } catch (e) { console.warn('cradlewick: ' + e); }
   },
 
   cradlewick_audio_music__deps: ['$CradlewickAudio'],
@@ -57,8 +57,8 @@ mergeInto(LibraryManager.library, {
       source.loopEnd = loop[1];
     }
     source.connect(audio['context'].destination);
-    source.start(0, loop ? loop[0] : 0);
     CradlewickAudio.music = source;
+    try { source.start(0, loop ? loop[0] : 0); } catch (e) { console.warn('cradlewick: ' + e); }
   },
 
   // Only the base level is ever sampled, and WebGL has no GL_CLAMP: its nearest is the edge.

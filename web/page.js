@@ -123,7 +123,9 @@
     if (gap && gap.frames) {
       var music = gap.frames * gap.samplesPerFrame - gap.delay - gap.padding;
       seam.music = music;
-      if (Math.abs(buffer.length - music) > 1) seam.start = Math.min(gap.delay + 529, buffer.length - music);
+      // A damaged file decodes shorter than its header says: it loops as it is.
+      if (buffer.length >= music + gap.delay + 529) seam.start = gap.delay + 529;
+      else seam.music = buffer.length;
     }
     audio.seams[path] = seam;
     if (seam.start === 0 && seam.music === buffer.length) return null;
