@@ -49,10 +49,17 @@ GLuint glGenLists(GLsizei range) {
 
 GLboolean glIsList(GLuint list) { return list < listCapacity && listMade[list]; }
 
-// The calls between glNewList and glEndList run at once; the list keeps the texture they bound.
-void glNewList(GLuint list, GLenum) { compiling = list < listCapacity ? list : 0; }
+// The calls between glNewList and glEndList run at once, writing nothing; the list keeps the
+// texture they bound.
+void glNewList(GLuint list, GLenum) {
+    compiling = list < listCapacity ? list : 0;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+}
 
 void glEndList() {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
     if (!compiling) return;
     GLint texture = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);

@@ -67,6 +67,8 @@ void onWebMouseButton(int button, int state, int x, int y) {
 
 void endGame() {
     ended = true;
+    // The fade still draws this frame: hold it at its peak, full white.
+    if (currentTransition) currentTransition->elapsed = currentTransition->duration * 0.5f;
     SoundBank::instance().playMusic(nullptr);
 }
 

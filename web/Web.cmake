@@ -17,7 +17,7 @@ set_target_properties(cradlewick PROPERTIES SUFFIX ".js"
 target_compile_options(cradlewick PRIVATE -O2)
 target_link_options(cradlewick PRIVATE -O2
   -sLEGACY_GL_EMULATION=1 -sGL_UNSAFE_OPTS=0 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-  -sEXPORTED_RUNTIME_METHODS=[addRunDependency,removeRunDependency]
+  -sEXPORTED_RUNTIME_METHODS=[addRunDependency,removeRunDependency,ENV]
   --js-library ${CMAKE_CURRENT_SOURCE_DIR}/web/library_cradlewick.js
   -lglut -lGL)
 
