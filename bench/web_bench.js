@@ -83,13 +83,15 @@ const intervals = (times) => times.slice(1).map((t, i) => t - times[i]);
 async function measure(page, pid, session) {
   await page.evaluate(() => { window.benchFrames.length = 0; });
   const cpu0 = browserCpu(pid);
-  const task0 = (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const metric = async (name) => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === name).value;
+  const task0 = await metric('TaskDuration'), script0 = await metric('ScriptDuration');
   await sleep(seconds * 1000);
   const frames = await page.evaluate(() => window.benchFrames.slice());
   const cpu1 = browserCpu(pid);
-  const task1 = (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const task1 = await metric('TaskDuration'), script1 = await metric('ScriptDuration');
   const n = Math.max(1, frames.length - 1);
-  return { intervals: intervals(frames), cpu: (cpu1 - cpu0) * 1000 / n, task: (task1 - task0) * 1000 / n };
+  return { intervals: intervals(frames), cpu: (cpu1 - cpu0) * 1000 / n, task: (task1 - task0) * 1000 / n,
+    script: (script1 - script0) * 1000 / n };
 }
 
 async function openGame(browser, url, query) {
@@ -141,6 +143,7 @@ async function openGame(browser, url, query) {
 
   const result = { empty: [], baby: [], scope: [] };
   const cpu = { empty: [], baby: [], scope: [] }, task = { empty: [], baby: [], scope: [] };
+  const script = { empty: [], baby: [], scope: [] };
   for (let r = 0; r < rounds; r++) {
     for (const kind of ['empty', 'baby', 'scope']) {
       let page;
@@ -160,6 +163,7 @@ async function openGame(browser, url, query) {
       result[kind].push(...m.intervals);
       cpu[kind].push(m.cpu);
       task[kind].push(m.task);
+      script[kind].push(m.script);
       await page.close();
     }
   }
@@ -178,6 +182,6 @@ async function openGame(browser, url, query) {
   for (const kind of ['baby', 'scope']) {
     const frame = median(result[kind]);
     console.log(`${kind === 'baby' ? 'baby stage' : 'scope view'}: frame ${frame.toFixed(2)} ms (median of ${result[kind].length}), ratio to empty page ${(frame / emptyFrame).toFixed(3)} (goal <= 1.05), ` +
-      `dropped ${dropped(result[kind])}; CPU a frame: browser (all processes) ${median(cpu[kind]).toFixed(2)} ms, page's main thread ${median(task[kind]).toFixed(2)} ms`);
+      `dropped ${dropped(result[kind])}; CPU a frame: browser (all processes) ${median(cpu[kind]).toFixed(2)} ms, page's main thread ${median(task[kind]).toFixed(2)} ms, of which the game's code (JavaScript and WebAssembly) ${median(script[kind]).toFixed(2)} ms`);
   }
 })();
