@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding with libpng, as the desktop reads its pictures.
 #include "assets/PngImage.h"
 

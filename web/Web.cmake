@@ -42,10 +42,12 @@ foreach(f index.html page.css page.js)
   configure_file(web/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
 endforeach()
 
+list(TRANSFORM site_files PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE site_paths)
+list(FILTER site_paths EXCLUDE REGEX "cradlewick\\.(js|wasm)$")
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/cradlewick-web.zip
   COMMAND ${CMAKE_COMMAND} -E remove -f cradlewick-web.zip
   COMMAND ${CMAKE_COMMAND} -E tar cf cradlewick-web.zip --format=zip ${site_files}
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  DEPENDS cradlewick ${CMAKE_BINARY_DIR}/files.js
+  DEPENDS cradlewick ${site_paths}
   COMMENT "Packing the site into cradlewick-web.zip")
 add_custom_target(web_zip ALL DEPENDS ${CMAKE_BINARY_DIR}/cradlewick-web.zip)

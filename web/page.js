@@ -10,6 +10,7 @@
   var canvas = document.getElementById('canvas');
   var loading = document.getElementById('loading');
   var progress = document.getElementById('progress');
+  var progressText = document.getElementById('loading-text');
   var AudioContextType = window.AudioContext || window.webkitAudioContext;
   var context = null;
   try {
@@ -54,6 +55,7 @@
   function advance(bytes) {
     loaded += bytes;
     progress.value = total ? Math.min(1, loaded / total) : 1;
+    progressText.textContent = 'Loading pictures and sounds… ' + Math.floor(progress.value * 100) + ' %';
   }
 
   // The whole file, counting its bytes as they arrive; null when it cannot be fetched.
