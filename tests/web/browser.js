@@ -16,7 +16,9 @@ const types = {
 
 // Serves root on 127.0.0.1 at a free port. missing: paths answered 404; damaged: paths whose
 // bytes after the first 16 are noise.
+// served: the bytes sent for each path.
 function serve(root, { missing = [], damaged = [] } = {}) {
+  const served = {};
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
     const file = path.join(root, path.normalize(name));
@@ -33,9 +35,10 @@ function serve(root, { missing = [], damaged = [] } = {}) {
     response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
       'Content-Length': bytes.length, 'Cache-Control': 'no-store' });
     response.end(bytes);
+    served[name] = (served[name] || 0) + bytes.length;
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
-    resolve({ server, url: `http://127.0.0.1:${server.address().port}/` });
+    resolve({ server, served, url: `http://127.0.0.1:${server.address().port}/` });
   }));
 }
 
