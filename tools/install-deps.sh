@@ -12,7 +12,13 @@ for option in "$@"; do
   esac
 done
 missing=""
+# The machine's own Node.js may not be Debian's (it brings its npm along): then neither is
+# asked for, since Debian's would replace it.
 for p in $packages; do
+  case "$p" in
+  nodejs) command -v node >/dev/null 2>&1 && continue ;;
+  npm) command -v npm >/dev/null 2>&1 && continue ;;
+  esac
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 [ -z "$missing" ] && exit 0

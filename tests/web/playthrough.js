@@ -117,13 +117,15 @@ async function click(player, [x, y]) {
   await player.up();
 }
 
-async function dragWorld(player, points, step = 2) {
+// Presses at the first point, moves through the others and releases; stops early once
+// until() holds (a sweep that has done its work goes no further).
+async function dragWorld(player, points, step = 2, until = () => false) {
   await player.move(...worldToWindow(...points[0]));
   await player.down();
-  for (let i = 1; i < points.length; i++) {
+  for (let i = 1; i < points.length && !until(); i++) {
     const [x0, y0] = points[i - 1], [x1, y1] = points[i];
     const n = Math.max(1, Math.floor(Math.hypot(x1 - x0, y1 - y0) / step));
-    for (let k = 1; k <= n; k++) {
+    for (let k = 1; k <= n && !until(); k++) {
       await player.move(...worldToWindow(x0 + (x1 - x0) * k / n, y0 + (y1 - y0) * k / n));
       await sleep(10);
     }
@@ -131,13 +133,13 @@ async function dragWorld(player, points, step = 2) {
   await player.up();
 }
 
-async function sweepRoom(player) {
+async function sweepRoom(player, until) {
   const points = [[-47, 72]];
   for (let i = 0, y = 4; y < 64; i++, y += 7) {
     const xs = i % 2 === 0 ? [-45, 27] : [27, -45];
     points.push([xs[0], y], [xs[1], y]);
   }
-  await dragWorld(player, points, 2.5);
+  await dragWorld(player, points, 2.5, until);
 }
 
 // Plays from the title to the shot that ends the game; returns the screenshots by name.
@@ -172,7 +174,7 @@ async function playThrough(player, { onBaby = async () => {} } = {}) {
   await waitFor(player, over(1), 15, 'the first fade to clear');
   shots.tween = await player.shot();
   await click(player, itemCentre(1));
-  await sweepRoom(player);
+  await sweepRoom(player, started(2));
   await waitFor(player, started(2), 30, 'the tween stage to end');
 
   await waitFor(player, over(2), 15, 'the second fade to clear');
