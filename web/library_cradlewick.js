@@ -61,6 +61,13 @@ mergeInto(LibraryManager.library, {
     try { source.start(0, loop ? loop[0] : 0); } catch (e) { console.warn('cradlewick: ' + e); }
   },
 
+  // Flat shading and perspective-correct texturing are what WebGL does anyway; asking for
+  // them would only put warnings in the console.
+  glShadeModel: function(mode) {},
+  glHint: function(target, mode) {
+    if (target != 0x0C50 /* GL_PERSPECTIVE_CORRECTION_HINT */) GLctx.hint(target, mode);
+  },
+
   // Only the base level is ever sampled, and WebGL has no GL_CLAMP: its nearest is the edge.
   glTexParameteri: function(target, pname, param) {
     if (pname == 0x8191 /* GL_GENERATE_MIPMAP */) return;

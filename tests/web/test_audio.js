@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's JavaScript (web/library_cradlewick.js) on a stand-in Web Audio and WebGL: at most
 // four voices of one effect, a fifth stops the oldest and starts from the beginning; music
-// loops between its loop points and is replaced or stopped; the GL 1.x texture parameters.
+// loops between its loop points and is replaced or stopped; the GL 1.x calls WebGL lacks.
 'use strict';
 const path = require('path');
 
@@ -79,7 +79,7 @@ const cases = [
     lib.cradlewick_audio_music(0);
     check(sources[1].stopped && sources.length === 2, 'no music did not stop the music');
   }],
-  ['GL_CLAMP becomes the edge, mipmap generation is left to nobody', () => {
+  ['GL_CLAMP becomes the edge; no mipmap generation, no perspective hint for WebGL', () => {
     const calls = [];
     global.GLctx = { texParameteri: (...a) => calls.push(a) };
     lib.glTexParameteri(0xde1, 0x2802, 0x2900);
@@ -87,6 +87,11 @@ const cases = [
     lib.glTexParameteri(0xde1, 0x2801, 0x2601);
     check(JSON.stringify(calls) === JSON.stringify([[0xde1, 0x2802, 0x812f], [0xde1, 0x2801, 0x2601]]),
       'texture parameters passed as ' + JSON.stringify(calls));
+    const hints = [];
+    GLctx.hint = (...a) => hints.push(a);
+    lib.glHint(0x0c50, 0x1102);
+    lib.glHint(0x8192, 0x1102);
+    check(JSON.stringify(hints) === JSON.stringify([[0x8192, 0x1102]]), 'hints passed as ' + JSON.stringify(hints));
   }],
 ];
 
