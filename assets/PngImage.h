@@ -11,11 +11,12 @@ struct PngImage {
     std::vector<unsigned char> pixels;
 };
 
-// Decodes a PNG of any colour type, bit depth or interlacing into RGBA.
-// Refuses pictures wider or taller than maxSize before allocating for them.
+// Decodes a PNG of any colour type, bit depth or interlacing into RGBA, with libpng
+// (desktop only). Refuses pictures wider or taller than maxSize before allocating for them.
 bool decodePng(const unsigned char* data, std::size_t size, int maxSize, PngImage& out);
 
-// Reads and decodes a PNG file; false for a missing, unreadable or broken file.
+// Reads and decodes a PNG file; false for a missing, unreadable or broken file. The desktop
+// decodes with libpng; the browser hands over the picture its page decoded.
 bool readPngFile(const char* path, int maxSize, PngImage& out);
 
 // A new texture, bound, with these wrap and filter settings and byte-aligned rows to come.

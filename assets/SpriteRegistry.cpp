@@ -84,9 +84,14 @@ void makeSprite(int& listSlot, int& textureSlot, const char* path) {
 void compileSprite(int list, int texture) {
     glNewList(GLuint(list), GL_COMPILE);
     if (texture >= 0) glBindTexture(GL_TEXTURE_2D, GLuint(texture));
+    drawSpriteQuad();
+    glEndList();
+}
+
+void drawSpriteQuad() {
     // Counter-clockwise as seen by the camera, so the quad faces it; t = 0 is the picture's top.
+    // No normal: lighting is never on.
     glBegin(GL_QUADS);
-    glNormal3f(0, 0, 1);
     glTexCoord2f(0, 1);
     glVertex2f(-0.5f, -0.5f);
     glTexCoord2f(1, 1);
@@ -96,5 +101,4 @@ void compileSprite(int list, int texture) {
     glTexCoord2f(0, 0);
     glVertex2f(-0.5f, 0.5f);
     glEnd();
-    glEndList();
 }

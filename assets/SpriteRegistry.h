@@ -92,6 +92,9 @@ template <typename Visit> void forEachSlotInLoadOrder(Visit visit) {
     visit(SlotWhitescreen);
 }
 
+// The unit square every sprite is, textured with whatever is bound.
+void drawSpriteQuad();
+
 extern SpriteRegistry* spriteRegistry; // made at start-up, released when the window closes
 
 // Texturing, blending by alpha and the alpha test, as every sprite drawing wants them:

@@ -51,7 +51,6 @@ struct StageRow {
 };
 
 const bool drift = true, noDrift = false, ends = true, goesOn = false;
-const float zero4[4] = {0, 0, 0, 0};
 
 // clang-format off
 const RuleRow babyRules[] = {

@@ -1,12 +1,12 @@
 #include "stage/Transition.h"
 
+#include "app/GameEnd.h"
 #include "assets/SpriteRegistry.h"
 #include "child/Child.h"
 
 #include <GL/gl.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 Transition* currentTransition = nullptr;
 
@@ -32,7 +32,7 @@ bool Transition::advance(float dt) {
             child.loadStage(4);
             break;
         default:
-            std::exit(0); // the finale's fade ends the game under full white
+            endGame(); // the finale's fade ends the game under full white
         }
     }
     return true;

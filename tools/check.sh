@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds the game and its tests twice (plain, and with
-# AddressSanitizer and UndefinedBehaviorSanitizer), runs every test under Xvfb, and
-# fuzzes the picture and sound loaders for a short while (build-fuzz/, clang).
+# AddressSanitizer and UndefinedBehaviorSanitizer) and the browser build (build-web/), runs
+# every test under Xvfb (the browser's in Debian's Chromium, headless), and fuzzes the
+# picture and sound loaders for a short while (build-fuzz/, clang).
 set -eu
 cd "$(dirname "$0")/.."
 sh tools/install-deps.sh --test
@@ -9,6 +10,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCRADLEWICK_TESTS=ON
 cmake --build build -j"$(nproc)"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCRADLEWICK_SANITIZE=ON -DCRADLEWICK_TESTS=ON
 cmake --build build-sanitize -j"$(nproc)"
+sh tools/web.sh --build-only
+# The browser tests' driver, at the versions the lockfile pins; it uses the system Chromium.
+(cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
 # The loaders' fuzz targets: replay the inputs that once broke them, then 30 s each.
 sh fuzz/run.sh 30
 run() { xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$1" --output-on-failure; }

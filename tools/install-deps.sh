@@ -1,13 +1,24 @@
 #!/bin/sh
-# Installs, from Debian's packages, whatever the game needs to build and run
-# (and, with --test, what its tests need). Uses sudo when not root.
+# Installs, from Debian's packages, whatever the game needs to build and run (with --web, what
+# the browser build needs; with --test, what every test needs, the browser's too). Uses sudo
+# when not root.
 set -eu
 packages="cmake g++ make pkg-config freeglut3-dev libglu1-mesa-dev libpng-dev zlib1g-dev libsdl2-mixer-dev"
-if [ "${1:-}" = "--test" ]; then
-  packages="$packages libgtest-dev python3 xvfb xauth xdotool x11-utils openbox imagemagick desktop-file-utils appstream dpkg-dev file lintian reuse man-db groff-base gzip binutils"
-fi
+web="emscripten nodejs python3"
+for option in "$@"; do
+  case "$option" in
+  --web) packages="$packages $web" ;;
+  --test) packages="$packages $web libgtest-dev python3 xvfb xauth xdotool x11-utils openbox imagemagick desktop-file-utils appstream dpkg-dev file lintian reuse man-db groff-base gzip binutils npm chromium" ;;
+  esac
+done
 missing=""
+# The machine's own Node.js may not be Debian's (it brings its npm along): then neither is
+# asked for, since Debian's would replace it.
 for p in $packages; do
+  case "$p" in
+  nodejs) command -v node >/dev/null 2>&1 && continue ;;
+  npm) command -v npm >/dev/null 2>&1 && continue ;;
+  esac
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 [ -z "$missing" ] && exit 0

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the browser's GL emulation lacks and the game uses: display lists, as the sprites make
+// them (one texture and the unit quad), and the GLU disk of the gun's scope.
+#include "assets/SpriteRegistry.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+
+namespace {
+
+const GLuint listCapacity = 256; // the game makes one list per picture
+GLint listTexture[listCapacity];
+bool listMade[listCapacity];
+GLuint nextList = 1;
+GLuint compiling = 0;
+
+// Texture 0 holds no picture. Desktop GL then draws in the current colour; WebGL would
+// sample black, so a missing picture binds one white texel instead.
+GLuint whiteTexture() {
+    static GLuint texture = 0;
+    if (texture) return texture;
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    return texture;
+}
+
+} // namespace
+
+class GLUquadric {
+  public:
+    int unused;
+};
+
+extern "C" {
+
+GLuint glGenLists(GLsizei range) {
+    if (range <= 0 || nextList + GLuint(range) > listCapacity) return 0;
+    const GLuint first = nextList;
+    nextList += GLuint(range);
+    return first;
+}
+
+GLboolean glIsList(GLuint list) { return list < listCapacity && listMade[list]; }
+
+// The calls between glNewList and glEndList run at once, writing nothing; the list keeps the
+// texture they bound.
+void glNewList(GLuint list, GLenum) {
+    compiling = list < listCapacity ? list : 0;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+}
+
+void glEndList() {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    if (!compiling) return;
+    GLint texture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    listTexture[compiling] = texture;
+    listMade[compiling] = true;
+    compiling = 0;
+}
+
+void glCallList(GLuint list) {
+    if (!glIsList(list)) return;
+    const GLint texture = listTexture[list];
+    glBindTexture(GL_TEXTURE_2D, texture ? GLuint(texture) : whiteTexture());
+    drawSpriteQuad();
+}
+
+GLUquadric* gluNewQuadric() {
+    static GLUquadric quadric;
+    return &quadric;
+}
+
+void gluQuadricDrawStyle(GLUquadric*, GLenum) {}
+void gluQuadricNormals(GLUquadric*, GLenum) {}
+
+// A filled disk of one ring as GLU draws it: a fan from the centre, counter-clockwise seen
+// from +z, starting at +y.
+void gluDisk(GLUquadric*, GLdouble, GLdouble outer, GLint slices, GLint) {
+    const float pi = 3.14159265358979323846f;
+    glBegin(GL_TRIANGLE_FAN);
+    glVertex3f(0, 0, 0);
+    for (GLint i = slices; i >= 0; --i) {
+        const float angle = i == slices ? 0 : 2 * pi * float(i) / float(slices);
+        glVertex3f(float(outer) * std::sin(angle), float(outer) * std::cos(angle), 0);
+    }
+    glEnd();
+}
+
+} // extern "C"

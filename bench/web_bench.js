@@ -1,0 +1,251 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web build's benchmark, in Debian's Chromium (headless, software WebGL) on this machine:
+// page weight, navigation to the title on screen, and steady frames in the baby stage and
+// the scope view against an empty page's requestAnimationFrame in the same run, with CPU
+// time per frame. The game carries no instrumentation: an init script wraps WebGL's clear
+// (one per game frame) and requestAnimationFrame from outside.
+//   node bench/web_bench.js [--build-web DIR] [--seconds S] [--rounds N]
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const os = require('os');
+
+const root = path.resolve(__dirname, '..');
+module.paths.unshift(path.join(root, 'tests', 'web', 'node_modules'));
+const { serve, launch } = require(path.join(root, 'tests', 'web', 'browser.js'));
+
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const at = args.indexOf(name);
+  return at >= 0 ? args[at + 1] : fallback;
+};
+const buildWeb = path.resolve(option('--build-web', path.join(root, 'build-web')));
+const seconds = Number(option('--seconds', 6));
+const rounds = Number(option('--rounds', 3));
+const loads = Number(option('--loads', 5));
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Times of every game frame (its first clear of the colour buffer) and of every animation
+// frame, in the page's clock.
+const watchFrames = () => {
+  window.benchFrames = [];
+  window.benchFirstFrame = null;
+  const clear = WebGLRenderingContext.prototype.clear;
+  WebGLRenderingContext.prototype.clear = function (mask) {
+    if (mask & 0x4000) {
+      const now = performance.now();
+      window.benchFrames.push(now);
+      if (window.benchFirstFrame === null) {
+        window.benchFirstFrame = now;
+        // On screen with the next frame the browser presents.
+        requestAnimationFrame((t) => { window.benchTitleShown = t; });
+      }
+    }
+    return clear.call(this, mask);
+  };
+};
+
+const emptyPage = `<!DOCTYPE html><html><body><script>
+window.benchFrames = [];
+function tick(t) { window.benchFrames.push(t); requestAnimationFrame(tick); }
+requestAnimationFrame(tick);
+</script></body></html>`;
+
+// The floor: only the drawing the browser cannot be spared in the baby stage, with plain WebGL
+// and no game: a 1024x768 canvas (depth, stencil, no antialiasing) showing the room, the
+// baby's body and face, the bar and two items at their sizes on screen, blended, each frame.
+const floorPage = `<!DOCTYPE html><html><body style="margin:0">
+<canvas id="c" width="1024" height="768"></canvas><script>
+window.benchFrames = [];
+const gl = document.getElementById('c').getContext('webgl', { antialias: false, depth: true, stencil: true });
+const vs = 'attribute vec2 p; attribute vec2 t; uniform vec4 r; varying vec2 v;' +
+  'void main() { v = t; gl_Position = vec4(r.xy + p * r.zw, 0.0, 1.0); }';
+const fs = 'precision mediump float; uniform sampler2D s; varying vec2 v;' +
+  'void main() { vec4 c = texture2D(s, v); if (c.a <= 0.0) discard; gl_FragColor = c; }';
+const program = gl.createProgram();
+for (const [type, text] of [[gl.VERTEX_SHADER, vs], [gl.FRAGMENT_SHADER, fs]]) {
+  const sh = gl.createShader(type); gl.shaderSource(sh, text); gl.compileShader(sh); gl.attachShader(program, sh);
+}
+gl.linkProgram(program); gl.useProgram(program);
+const buffer = gl.createBuffer();
+gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
+gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([0,0,0,1, 1,0,1,1, 1,1,1,0, 0,0,0,1, 1,1,1,0, 0,1,0,0]), gl.STATIC_DRAW);
+for (const [name, offset] of [['p', 0], ['t', 8]]) {
+  const at = gl.getAttribLocation(program, name);
+  gl.enableVertexAttribArray(at); gl.vertexAttribPointer(at, 2, gl.FLOAT, false, 16, offset);
+}
+const r = gl.getUniformLocation(program, 'r');
+// [picture, left, top, width, height] in canvas pixels
+const sprites = [['background', 0, 0, 819, 768], ['baby-body', 257, 307, 307, 307],
+  ['baby-sleepy_neutral', 257, 180, 307, 307], ['palette', 819, 0, 205, 768],
+  ['hand', 827, 10, 189, 189], ['hand_strike', 827, 202, 189, 189]];
+const textures = {};
+Promise.all(sprites.map(([name]) => fetch('images/' + name + '.png').then((x) => x.blob())
+  .then((b) => createImageBitmap(b, { premultiplyAlpha: 'none' })).then((image) => {
+    const t = gl.createTexture(); gl.bindTexture(gl.TEXTURE_2D, t);
+    for (const [k, v] of [[gl.TEXTURE_MIN_FILTER, gl.LINEAR], [gl.TEXTURE_MAG_FILTER, gl.LINEAR],
+      [gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE], [gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE]]) gl.texParameteri(gl.TEXTURE_2D, k, v);
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, image);
+    textures[name] = t;
+  }))).then(() => {
+  gl.enable(gl.DEPTH_TEST); gl.depthFunc(gl.LEQUAL); gl.enable(gl.BLEND);
+  gl.blendFunc(gl.SRC_ALPHA, gl.ONE_MINUS_SRC_ALPHA); gl.clearColor(1, 1, 1, 1);
+  function frame(t) {
+    window.benchFrames.push(performance.now());
+    gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT | gl.STENCIL_BUFFER_BIT);
+    for (const [name, x, y, w, h] of sprites) {
+      gl.bindTexture(gl.TEXTURE_2D, textures[name]);
+      gl.uniform4f(r, x / 512 - 1, 1 - (y + h) / 384, w / 512, h / 384);
+      gl.drawArrays(gl.TRIANGLES, 0, 6);
+    }
+    requestAnimationFrame(frame);
+  }
+  requestAnimationFrame(frame);
+});
+</script></body></html>`;
+
+// CPU seconds of the browser and every process under it (renderer, GPU, ...).
+function browserCpu(pid) {
+  const ticks = Number(require('child_process').execSync('getconf CLK_TCK').toString()) || 100;
+  const children = {};
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'latin1');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      children[entry] = { parent: fields[1], cpu: (Number(fields[11]) + Number(fields[12])) / ticks };
+    } catch (e) { /* gone */ }
+  }
+  let total = 0;
+  const walk = (p) => {
+    if (children[p]) total += children[p].cpu;
+    for (const [c, info] of Object.entries(children)) if (info.parent === String(p)) walk(c);
+  };
+  walk(pid);
+  return total;
+}
+
+const median = (values) => {
+  const s = [...values].sort((a, b) => a - b);
+  return s.length ? (s.length % 2 ? s[s.length >> 1] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2) : NaN;
+};
+const intervals = (times) => times.slice(1).map((t, i) => t - times[i]);
+
+// Frames over `seconds` of steady play on an open page: intervals, and CPU per frame.
+async function measure(page, pid, session) {
+  await page.evaluate(() => { window.benchFrames.length = 0; });
+  const cpu0 = browserCpu(pid);
+  const metric = async (name) => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === name).value;
+  const task0 = await metric('TaskDuration'), script0 = await metric('ScriptDuration');
+  await sleep(seconds * 1000);
+  const frames = await page.evaluate(() => window.benchFrames.slice());
+  const cpu1 = browserCpu(pid);
+  const task1 = await metric('TaskDuration'), script1 = await metric('ScriptDuration');
+  const n = Math.max(1, frames.length - 1);
+  return { intervals: intervals(frames), cpu: (cpu1 - cpu0) * 1000 / n, task: (task1 - task0) * 1000 / n,
+    script: (script1 - script0) * 1000 / n };
+}
+
+async function openGame(browser, url, query) {
+  const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+  await page.addInitScript(watchFrames);
+  const started = Date.now();
+  await page.goto(url + query);
+  await page.waitForFunction(() => window.benchTitleShown !== undefined, null, { timeout: 120000 });
+  const shown = await page.evaluate(() => window.benchTitleShown);
+  return { page, titleMs: shown, wallMs: Date.now() - started };
+}
+
+// On a shared machine, measure the browser more than its neighbours: a higher priority when
+// allowed (as root), which the browser's processes inherit.
+let raised = false;
+try { os.setPriority(-10); raised = true; } catch (e) { /* not allowed */ }
+
+(async () => {
+  if (!fs.existsSync(path.join(buildWeb, 'cradlewick.wasm'))) {
+    console.error('no web build in ' + buildWeb + ' (sh tools/web.sh --build-only)');
+    process.exit(2);
+  }
+  const loadBefore = os.loadavg()[0].toFixed(2);
+  const { server, served, url } = await serve(buildWeb);
+  const browser = await launch();
+  // The browser is the Chromium process this script started.
+  const browserPid = fs.readdirSync('/proc').filter((e) => /^\d+$/.test(e)).find((e) => {
+    try {
+      const stat = fs.readFileSync(`/proc/${e}/stat`, 'latin1');
+      return stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1] === String(process.pid) &&
+        /chrom/.test(fs.readFileSync(`/proc/${e}/cmdline`, 'latin1'));
+    } catch (err) { return false; }
+  });
+
+  // Page weight: every byte the server sends for one load of the page, up to the title.
+  const weigh = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+  await weigh.addInitScript(watchFrames);
+  await weigh.goto(url);
+  await weigh.waitForFunction(() => window.benchTitleShown !== undefined, null, { timeout: 120000 });
+  await sleep(500);
+  await weigh.close();
+  const sizes = { ...served };
+  const code = (sizes['cradlewick.wasm'] || 0) + (sizes['cradlewick.js'] || 0);
+  const total = Object.values(sizes).reduce((a, b) => a + b, 0);
+
+  const titleTimes = [];
+  for (let i = 0; i < loads; i++) {
+    const { page, titleMs } = await openGame(browser, url, '');
+    titleTimes.push(titleMs);
+    await page.close();
+  }
+
+  const result = { empty: [], floor: [], baby: [], scope: [] };
+  const kinds = ['empty', 'floor', 'baby', 'scope'];
+  const cpu = {}, task = {}, script = {};
+  for (const k of kinds) { cpu[k] = []; task[k] = []; script[k] = []; }
+  for (let r = 0; r < rounds; r++) {
+    for (const kind of kinds) {
+      let page;
+      if (kind === 'empty' || kind === 'floor') {
+        page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+        // Served beside the game, so that its pictures come from the same place.
+        await page.route(url + 'bench-page.html', (route) =>
+          route.fulfill({ contentType: 'text/html', body: kind === 'empty' ? emptyPage : floorPage }));
+        await page.goto(url + 'bench-page.html');
+      } else {
+        ({ page } = await openGame(browser, url, kind === 'scope' ? '?scope' : ''));
+        const box = await page.locator('#canvas').boundingBox();
+        await page.mouse.click(box.x + 150, box.y + 200); // begin, away from the child
+        await page.mouse.move(box.x + 410, box.y + 370); // the baby's face
+      }
+      await sleep(1000);
+      const session = await page.context().newCDPSession(page);
+      await session.send('Performance.enable');
+      const m = await measure(page, browserPid, session);
+      result[kind].push(...m.intervals);
+      cpu[kind].push(m.cpu);
+      task[kind].push(m.task);
+      script[kind].push(m.script);
+      await page.close();
+    }
+  }
+  await browser.close();
+  server.close();
+
+  const emptyFrame = median(result.empty);
+  const dropped = (values) => values.filter((v) => v > emptyFrame * 1.5).length;
+  const load = os.loadavg()[0].toFixed(2);
+  const kb = (b) => (b / 1024).toFixed(0) + ' KiB';
+  console.log(`Cradlewick web benchmark: Chromium ${require('child_process').execSync('chromium --version 2>/dev/null || true').toString().trim().replace(/^Chromium /, '')}, headless, software WebGL`);
+  console.log(`machine: ${os.cpus().length} CPUs, load average ${loadBefore} before, ${load} after; ` +
+    `${raised ? 'priority raised (nice -10)' : 'priority not raised'}; ${rounds} round(s) of ${seconds} s each`);
+  console.log(`page weight: game code (wasm + js) ${kb(code)} (goal <= 1024 KiB), everything ${(total / 1048576).toFixed(2)} MiB (goal <= 8 MiB), ${Object.keys(sizes).length} files`);
+  console.log(`navigation to title on screen: median ${median(titleTimes).toFixed(0)} ms of ${loads} loads (${titleTimes.map((t) => t.toFixed(0)).join(' ')})`);
+  console.log(`empty page: requestAnimationFrame every ${emptyFrame.toFixed(2)} ms (median of ${result.empty.length}), browser CPU ${median(cpu.empty).toFixed(2)} ms a frame`);
+  const floorFrame = median(result.floor);
+  console.log(`floor page (plain WebGL, the baby stage's pictures): frame ${floorFrame.toFixed(2)} ms (median of ${result.floor.length}), ` +
+    `ratio to empty page ${(floorFrame / emptyFrame).toFixed(3)}, dropped ${dropped(result.floor)}; CPU a frame: browser ${median(cpu.floor).toFixed(2)} ms, page's main thread ${median(task.floor).toFixed(2)} ms`);
+  for (const kind of ['baby', 'scope']) {
+    const frame = median(result[kind]);
+    console.log(`${kind === 'baby' ? 'baby stage' : 'scope view'}: frame ${frame.toFixed(2)} ms (median of ${result[kind].length}), ratio to empty page ${(frame / emptyFrame).toFixed(3)} (goal <= 1.05), to floor ${(frame / floorFrame).toFixed(3)}, ` +
+      `dropped ${dropped(result[kind])}; CPU a frame: browser (all processes) ${median(cpu[kind]).toFixed(2)} ms, page's main thread ${median(task[kind]).toFixed(2)} ms, of which the game's code (JavaScript and WebAssembly) ${median(script[kind]).toFixed(2)} ms`);
+  }
+})();

@@ -1,0 +1,173 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the browser tests and the web benchmark share: a plain static server for build-web/
+// (that can leave out or damage chosen files), and Debian's Chromium, headless, through
+// playwright-core. Never a downloaded browser.
+'use strict';
+const http = require('http');
+const fs = require('fs');
+const path = require('path');
+const { chromium } = require('playwright-core');
+
+const types = {
+  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+  '.png': 'image/png', '.mp3': 'audio/mpeg', '.wav': 'audio/wav', '.zip': 'application/zip',
+};
+
+// Serves root on 127.0.0.1 at a free port. missing: paths answered 404; damaged: paths whose
+// bytes after the first 16 are noise.
+// served: the bytes sent for each path.
+function serve(root, { missing = [], damaged = [] } = {}) {
+  const served = {};
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(root, path.normalize(name));
+    if (!file.startsWith(root) || missing.includes(name) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    let bytes = fs.readFileSync(file);
+    if (damaged.includes(name)) {
+      bytes = Buffer.from(bytes);
+      for (let i = 16; i < bytes.length; i++) bytes[i] = (i * 37) & 255;
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Content-Length': bytes.length, 'Cache-Control': 'no-store' });
+    response.end(bytes);
+    served[name] = (served[name] || 0) + bytes.length;
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
+    resolve({ server, served, url: `http://127.0.0.1:${server.address().port}/` });
+  }));
+}
+
+const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
+
+// playwright-core gives every launch a fresh profile (its own --user-data-dir).
+function launch() {
+  return chromium.launch({
+    executablePath: chromiumPath,
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+  });
+}
+
+module.exports = { serve, launch, chromiumPath };
+
+// --- pictures: RGB images from PNG (the browser's screenshots) and PPM (the X server's) ---
+
+const zlib = require('zlib');
+
+// An 8-bit RGB or RGBA PNG, not interlaced, as { width, height, rgb }.
+function decodePng(bytes) {
+  let at = 8, width = 0, height = 0, channels = 0;
+  const data = [];
+  while (at < bytes.length) {
+    const length = bytes.readUInt32BE(at), kind = bytes.toString('latin1', at + 4, at + 8);
+    const body = bytes.subarray(at + 8, at + 8 + length);
+    if (kind === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      channels = { 2: 3, 6: 4 }[body[9]];
+      if (body[8] !== 8 || !channels || body[12] !== 0) throw new Error('unsupported PNG');
+    } else if (kind === 'IDAT') data.push(body);
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data)), stride = width * channels;
+  const out = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)], line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; x++) {
+      const a = x >= channels ? out[y * stride + x - channels] : 0;
+      const b = y > 0 ? out[(y - 1) * stride + x] : 0;
+      const c = x >= channels && y > 0 ? out[(y - 1) * stride + x - channels] : 0;
+      let v = line[x];
+      if (filter === 1) v += a;
+      else if (filter === 2) v += b;
+      else if (filter === 3) v += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      out[y * stride + x] = v & 255;
+    }
+  }
+  const rgb = Buffer.alloc(width * height * 3);
+  for (let i = 0, j = 0; i < out.length; i += channels, j += 3) out.copy(rgb, j, i, i + 3);
+  return { width, height, rgb };
+}
+
+// A binary PPM (P6, maxval 255), as `import` writes it.
+function decodePpm(bytes) {
+  const fields = [];
+  let at = 0;
+  while (fields.length < 4) {
+    while (/\s/.test(String.fromCharCode(bytes[at]))) at++;
+    if (bytes[at] === 0x23) { while (bytes[at] !== 10) at++; continue; }
+    const start = at;
+    while (!/\s/.test(String.fromCharCode(bytes[at]))) at++;
+    fields.push(bytes.toString('latin1', start, at));
+  }
+  const width = +fields[1], height = +fields[2];
+  return { width, height, rgb: bytes.subarray(at + 1, at + 1 + width * height * 3) };
+}
+
+// Mean absolute difference per channel (0..255) of two images of one size, inside a box
+// [x0, y0, x1, y1] of pixels (the whole image when none is given).
+function meanDifference(a, b, box) {
+  const [x0, y0, x1, y1] = box || [0, 0, a.width, a.height];
+  let total = 0, count = 0;
+  for (let y = y0; y < y1; y += 2) {
+    for (let x = x0; x < x1; x += 2) {
+      const i = 3 * (y * a.width + x);
+      total += Math.abs(a.rgb[i] - b.rgb[i]) + Math.abs(a.rgb[i + 1] - b.rgb[i + 1]) +
+        Math.abs(a.rgb[i + 2] - b.rgb[i + 2]);
+      count += 3;
+    }
+  }
+  return total / Math.max(count, 1);
+}
+
+function pixel(image, x, y) {
+  const i = 3 * (y * image.width + x);
+  return [image.rgb[i], image.rgb[i + 1], image.rgb[i + 2]];
+}
+
+module.exports.decodePng = decodePng;
+module.exports.decodePpm = decodePpm;
+module.exports.meanDifference = meanDifference;
+module.exports.pixel = pixel;
+
+// Writes an RGB image as a PNG, for a person to look at.
+function savePng(image, file) {
+  const rows = [];
+  for (let y = 0; y < image.height; y++)
+    rows.push(Buffer.from([0]), image.rgb.subarray(y * image.width * 3, (y + 1) * image.width * 3));
+  const crcTable = [];
+  for (let n = 0; n < 256; n++) {
+    let c = n;
+    for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    crcTable.push(c >>> 0);
+  }
+  const chunk = (kind, body) => {
+    const head = Buffer.alloc(8);
+    head.writeUInt32BE(body.length, 0);
+    head.write(kind, 4, 'latin1');
+    let c = 0xffffffff;
+    for (const b of Buffer.concat([head.subarray(4), body])) c = crcTable[(c ^ b) & 255] ^ (c >>> 8);
+    const tail = Buffer.alloc(4);
+    tail.writeUInt32BE((c ^ 0xffffffff) >>> 0, 0);
+    return Buffer.concat([head, body, tail]);
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(image.width, 0);
+  header.writeUInt32BE(image.height, 4);
+  header.set([8, 2, 0, 0, 0], 8);
+  fs.writeFileSync(file, Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]),
+    chunk('IHDR', header), chunk('IDAT', zlib.deflateSync(Buffer.concat(rows))), chunk('IEND', Buffer.alloc(0))]));
+}
+
+module.exports.savePng = savePng;

@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's JavaScript (web/library_cradlewick.js) on a stand-in Web Audio and WebGL: at most
+// four voices of one effect, a fifth stops the oldest and starts from the beginning; music
+// loops between its loop points and is replaced or stopped; the GL 1.x calls WebGL lacks.
+'use strict';
+const path = require('path');
+
+global.LibraryManager = { library: {} };
+global.mergeInto = (target, entries) => Object.assign(target, entries);
+require(path.join(__dirname, '..', '..', 'web', 'library_cradlewick.js'));
+const lib = LibraryManager.library;
+global.UTF8ToString = (s) => s; // the tests pass strings where the game passes pointers
+
+function check(condition, message) { if (!condition) throw new Error(message); }
+
+function standIns() {
+  const sources = [];
+  const context = {
+    destination: {},
+    createBufferSource() {
+      const source = {
+        buffer: null, loop: false, loopStart: 0, loopEnd: 0, started: null, stopped: false, onended: null,
+        connect() {},
+        start(when = 0, offset = 0) { this.started = { when, offset }; },
+        stop() { this.stopped = true; },
+      };
+      sources.push(source);
+      return source;
+    },
+  };
+  global.CradlewickAudio = lib.$CradlewickAudio;
+  CradlewickAudio.voices = {};
+  CradlewickAudio.music = null;
+  global.Module = { audio: { context, buffers: { 'audio/wah1.mp3': { name: 'wah1' }, 'audio/slap.wav': { name: 'slap' },
+    'audio/babyBGm.mp3': { name: 'baby' }, 'audio/teenBGm.mp3': { name: 'teen' } },
+  loops: { 'audio/teenBGm.mp3': [0.025, 48.025] } } };
+  return sources;
+}
+
+const cases = [
+  ['the audio output is open only with a context', () => {
+    standIns();
+    check(lib.cradlewick_audio_open() === 1, 'not open with a context');
+    Module.audio.context = null;
+    check(lib.cradlewick_audio_open() === 0, 'open without a context');
+  }],
+  ['a fifth voice of one effect stops the oldest and starts from the beginning', () => {
+    const sources = standIns();
+    for (let i = 0; i < 5; i++) lib.cradlewick_audio_play('./audio/wah1.mp3');
+    check(sources.length === 5 && sources.every((s) => s.started && s.started.offset === 0), 'five voices not started from their start');
+    check(sources[0].stopped && sources.slice(1).every((s) => !s.stopped), 'not only the oldest was stopped');
+    lib.cradlewick_audio_play('./audio/wah1.mp3');
+    check(sources[1].stopped && !sources[2].stopped, 'the sixth did not stop the second');
+  }],
+  ['a voice that ended leaves room; effects do not take each other\'s voices', () => {
+    const sources = standIns();
+    for (let i = 0; i < 4; i++) lib.cradlewick_audio_play('./audio/wah1.mp3');
+    sources[2].onended();
+    lib.cradlewick_audio_play('./audio/wah1.mp3');
+    for (let i = 0; i < 4; i++) lib.cradlewick_audio_play('./audio/slap.wav');
+    check(sources.every((s) => !s.stopped), 'a voice was stopped though there was room');
+    check(sources.length === 9 && sources[8].buffer.name === 'slap', 'the slap did not play its own buffer');
+  }],
+  ['a sound whose file could not be loaded is silence', () => {
+    const sources = standIns();
+    lib.cradlewick_audio_play('./audio/monster1.mp3');
+    lib.cradlewick_audio_music('./audio/tweenBGm.mp3');
+    check(sources.length === 0, 'a source was made for a missing file');
+  }],
+  ['music loops between its loop points, is replaced and stopped', () => {
+    const sources = standIns();
+    lib.cradlewick_audio_music('./audio/babyBGm.mp3');
+    check(sources[0].loop && sources[0].started.offset === 0 && sources[0].loopEnd === 0, 'whole-file loop wrong');
+    lib.cradlewick_audio_music('./audio/teenBGm.mp3');
+    check(sources[0].stopped, 'the old music plays on');
+    check(sources[1].loop && sources[1].loopStart === 0.025 && sources[1].loopEnd === 48.025 &&
+      sources[1].started.offset === 0.025, 'loop points not used');
+    lib.cradlewick_audio_music(0);
+    check(sources[1].stopped && sources.length === 2, 'no music did not stop the music');
+  }],
+  ['GL_CLAMP becomes the edge; no mipmap generation, no perspective hint for WebGL', () => {
+    const calls = [];
+    global.GLctx = { texParameteri: (...a) => calls.push(a) };
+    lib.glTexParameteri(0xde1, 0x2802, 0x2900);
+    lib.glTexParameteri(0xde1, 0x8191, 1);
+    lib.glTexParameteri(0xde1, 0x2801, 0x2601);
+    check(JSON.stringify(calls) === JSON.stringify([[0xde1, 0x2802, 0x812f], [0xde1, 0x2801, 0x2601]]),
+      'texture parameters passed as ' + JSON.stringify(calls));
+    const hints = [];
+    GLctx.hint = (...a) => hints.push(a);
+    lib.glHint(0x0c50, 0x1102);
+    lib.glHint(0x8192, 0x1102);
+    check(JSON.stringify(hints) === JSON.stringify([[0x8192, 0x1102]]), 'hints passed as ' + JSON.stringify(hints));
+  }],
+];
+
+let failed = 0;
+for (const [name, run] of cases) {
+  try {
+    run();
+    console.log('PASS ' + name);
+  } catch (e) {
+    failed++;
+    console.log('FAIL ' + name + ': ' + e.message);
+  }
+}
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,212 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web build in Debian's Chromium, played as a player would:
+//   node test_browser.js play    BUILD_WEB DESKTOP_EXE   whole game, against the desktop build
+//   node test_browser.js missing BUILD_WEB               pictures and sounds missing or damaged
+// Exits 77 (skipped) when build-web/ or playwright-core is not there.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+
+const [scenario, buildWeb, desktopExe] = process.argv.slice(2);
+if (!buildWeb || !fs.existsSync(path.join(buildWeb, 'cradlewick.wasm'))) {
+  console.log('no web build in ' + buildWeb + ' (sh tools/web.sh --build-only makes it)');
+  process.exit(77);
+}
+try { require.resolve('playwright-core'); } catch (e) {
+  console.log('playwright-core is not installed (npm ci in tests/web)');
+  process.exit(77);
+}
+const { serve, launch, meanDifference, pixel, savePng } = require('./browser.js');
+const { WebPlayer, DesktopPlayer, playThrough, splitFades, worldToWindow, itemCentre, sleep, click } =
+  require('./playthrough.js');
+
+function check(condition, message) { if (!condition) throw new Error(message); }
+
+// C's "%g": six significant digits, no trailing zeros, exponent of at least two digits.
+function formatG(value) {
+  if (value === 0) return '0';
+  const exponent = Math.floor(Math.log10(Math.abs(Number(value.toPrecision(6)))));
+  let text;
+  if (exponent < -4 || exponent >= 6) {
+    const [m, e] = value.toExponential(5).split('e');
+    const mantissa = m.includes('.') ? m.replace(/0+$/, '').replace(/\.$/, '') : m;
+    text = mantissa + 'e' + (e[0] === '-' ? '-' : '+') + e.replace(/^[-+]/, '').padStart(2, '0');
+  } else {
+    text = value.toFixed(Math.max(0, 5 - exponent));
+    if (text.includes('.')) text = text.replace(/0+$/, '').replace(/\.$/, '');
+  }
+  return text;
+}
+
+// Watches every Web Audio source the page starts, from outside the game.
+const watchSources = () => {
+  window.startedBuffers = [];
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    window.startedBuffers.push(this.buffer);
+    return start.apply(this, args);
+  };
+};
+
+async function openPage(browser, url) {
+  // 1024 wide, tall enough for the heading, the line of help and the footer: a 1024x768 canvas.
+  const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+  await page.addInitScript(watchSources);
+  const player = new WebPlayer(page);
+  await player.start(url);
+  return { page, player };
+}
+
+async function endFades(player) {
+  // After the shot the last fade rises to full white, then nothing more is drawn over it.
+  let count = -1;
+  while (count !== player.lines.length) {
+    count = player.lines.length;
+    await sleep(1500);
+  }
+  const fades = splitFades(player.lines);
+  check(fades.length === 4, fades.length + ' fades were printed, expected 4');
+  const last = fades[3].map((p) => p[1]);
+  check(last[0] < 0.2 && last.every((v, i) => i === 0 || v >= last[i - 1]) && last[last.length - 1] > 0.9,
+    'the last fade does not only rise towards 1: ' + last.slice(0, 3).join(' ') + ' ... ' + last.slice(-3).join(' ') + ' (' + fades.map((f) => f.length).join(', ') + ' lines)');
+  const bad = player.lines.map((l) => l[1]).filter((text) => formatG(parseFloat(text)) !== text);
+  check(bad.length === 0, 'opacity lines not in the desktop\'s format: ' + bad.slice(0, 3).join(', '));
+  return fades;
+}
+
+async function play(browser, url) {
+  let desktop = null;
+  if (desktopExe && process.env.DISPLAY) {
+    const player = new DesktopPlayer(desktopExe, path.resolve(__dirname, '..', '..'));
+    try {
+      await player.start();
+      desktop = await playThrough(player);
+      for (let i = 0; i < 300 && player.running(); i++) await sleep(100);
+      check(player.exitCode === 0, 'the desktop game did not end with status 0');
+    } finally {
+      player.kill();
+    }
+  } else {
+    console.log('  no display or desktop build: screenshots not compared with the desktop');
+  }
+
+  const { page, player } = await openPage(browser, url);
+  check(await page.locator('h1').innerText() === 'Cradlewick', 'the page does not name the game');
+  check(/Mouse only/.test(await page.locator('#how').innerText()), 'no line of how to play');
+  check(await page.locator('footer a').getAttribute('href') === 'https://github.com/cradlewick/cradlewick',
+    'no link to the source');
+  check(player.box.width === 1024 && player.box.height === 768, 'the canvas is not 1024x768: ' + JSON.stringify(player.box));
+  const page0 = await page.evaluate(() => {
+    const event = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+    return { menu: document.getElementById('canvas').dispatchEvent(event),
+      scrolls: document.documentElement.scrollHeight > innerHeight || document.documentElement.scrollWidth > innerWidth };
+  });
+  check(!page0.menu, 'the context menu is not held back over the canvas');
+  check(!page0.scrolls, 'the page scrolls');
+
+  let slapHeard = false;
+  const shots = await playThrough(player, {
+    onBaby: async (p) => {
+      await sleep(300);
+      slapHeard = await p.page.evaluate(() =>
+        window.startedBuffers.includes(Module.audio.buffers['audio/slap.wav']));
+      await p.key('Escape'); // a page cannot close itself: nothing happens
+    },
+  });
+  check(slapHeard, 'the striking hand swept onto the baby did not play the slap');
+  const shotsDir = path.join(buildWeb, 'web-shots');
+  fs.mkdirSync(shotsDir, { recursive: true });
+  for (const [name, image] of Object.entries(shots)) savePng(image, path.join(shotsDir, name + '.png'));
+  console.log('  screenshots in ' + shotsDir);
+  await endFades(player);
+  const white = await player.shot();
+  check(meanDifference(white, { ...white, rgb: Buffer.alloc(white.rgb.length, 255) }) < 1, 'the end is not white');
+  await player.key('Escape');
+  await sleep(1000);
+  check(meanDifference(await player.shot(), white) < 1, 'the white end did not stay');
+  await click(player, [512, 384]);
+  await sleep(500);
+  const again = await player.shot();
+  check(meanDifference(again, shots.title) < 1, 'a click after the end does not show the title');
+
+  // The same pictures in the same places as on the desktop. The children walk to places of
+  // their own choosing, so in the later stages only the bar and the top of the room count.
+  const stable = { title: null, baby: null, tween: 'edges', teen: 'edges', finale: 'edges' };
+  const report = [];
+  check(meanDifference(shots.title, shots.baby) > 20, 'the title and the baby stage look alike');
+  if (desktop) {
+    for (const [name, how] of Object.entries(stable)) {
+      const diff = how ? Math.max(meanDifference(shots[name], desktop[name], [820, 0, 1024, 768]),
+        meanDifference(shots[name], desktop[name], [0, 0, 820, 90])) : meanDifference(shots[name], desktop[name]);
+      report.push(name + ' ' + diff.toFixed(2));
+      check(diff < 6, name + ': the web build\'s screen differs from the desktop\'s by ' + diff.toFixed(2));
+    }
+    console.log('  mean difference from the desktop (0..255): ' + report.join(', '));
+  }
+
+  // The music loops with no seam: between its loop points the buffer holds exactly the music
+  // the encoder was given, and the step from its last sample to its first is no larger than
+  // the music's own steps.
+  const seams = await page.evaluate(() => Object.entries(Module.audio.seams).map(([name, seam]) => {
+    const buffer = Module.audio.buffers[name], loop = Module.audio.loops[name];
+    const start = loop ? Math.round(loop[0] * buffer.sampleRate) : 0;
+    const end = loop ? Math.round(loop[1] * buffer.sampleRate) : buffer.length;
+    let seamStep = 0, largest = 0;
+    for (let c = 0; c < buffer.numberOfChannels; c++) {
+      const x = buffer.getChannelData(c);
+      seamStep = Math.max(seamStep, Math.abs(x[start] - x[end - 1]));
+      for (let i = start + 1; i < end; i++) largest = Math.max(largest, Math.abs(x[i] - x[i - 1]));
+    }
+    return { name, length: end - start, music: seam.music, seamStep, largest, padded: !!loop };
+  }));
+  check(seams.length === 3, 'not three musics decoded');
+  for (const s of seams) {
+    console.log(`  ${s.name}: ${s.length} samples looped (${s.padded ? 'loop points past the padding' : 'decoded without padding'}), seam step ${s.seamStep.toFixed(4)}, largest step ${s.largest.toFixed(4)}`);
+    check(s.length === s.music, s.name + ' loops ' + s.length + ' samples, the music has ' + s.music);
+    check(s.seamStep <= s.largest, s.name + ' has a step at its seam');
+  }
+  await page.close();
+}
+
+async function missing(browser, root) {
+  const gone = ['images/hand.png', 'audio/slap.wav'], broken = ['images/background.png', 'audio/babyBGm.mp3'];
+  const { server, url } = await serve(root, { missing: gone, damaged: broken });
+  try {
+    const { page, player } = await openPage(browser, url);
+    const shots = await playThrough(player);
+    await endFades(player);
+    fs.mkdirSync(path.join(buildWeb, 'web-shots'), { recursive: true });
+    savePng(shots.baby, path.join(buildWeb, 'web-shots', 'missing-files-baby.png'));
+    for (const name of gone.concat(broken))
+      check(player.warnings.some((w) => w.includes(name)), 'the console does not name ' + name);
+    // The hand on the bar and the baby's room are plain squares.
+    const [hx, hy] = itemCentre(0).map(Math.round), [rx, ry] = worldToWindow(-40, 70).map(Math.round);
+    check(pixel(shots.baby, hx, hy).every((v) => v > 250), 'the missing hand is not a plain square');
+    check(pixel(shots.baby, rx, ry).every((v) => v > 250), 'the damaged room is not a plain square');
+    await page.close();
+  } finally {
+    server.close();
+  }
+}
+
+(async () => {
+  const root = path.resolve(buildWeb);
+  const { server, url } = await serve(root);
+  const browser = await launch();
+  let failed = false;
+  try {
+    const started = Date.now();
+    if (scenario === 'play') await play(browser, url);
+    else if (scenario === 'missing') await missing(browser, root);
+    else throw new Error('unknown scenario ' + scenario);
+    console.log(`PASS ${scenario} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  } catch (e) {
+    failed = true;
+    console.log(`FAIL ${scenario}: ${e.message}`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  process.exit(failed ? 1 : 0);
+})();

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's own JavaScript: sound through Web Audio, and the two texture parameters of
+// GL 1.x that WebGL lacks.
+mergeInto(LibraryManager.library, {
+  // The page (page.js) decodes the sounds and resumes the context on the first click.
+  $CradlewickAudio: {
+    voices: {},     // sounding voices of each effect, oldest first
+    music: null,    // the looping music's source, or none
+    key: function(path) { return path.replace(/^\.\//, ''); },
+    stopVoice: function(source) {
+      source.onended = null;
+      try { source.stop(); } catch (e) {}
+    },
+  },
+
+  cradlewick_audio_open__deps: ['$CradlewickAudio'],
+  cradlewick_audio_open: function() {
+    return Module['audio'] && Module['audio']['context'] ? 1 : 0;
+  },
+
+  cradlewick_audio_play__deps: ['$CradlewickAudio'],
+  cradlewick_audio_play: function(path) {
+    var audio = Module['audio'];
+    var name = CradlewickAudio.key(UTF8ToString(path));
+    var buffer = audio['buffers'][name];
+    if (!buffer) return;
+    var voices = CradlewickAudio.voices[name] || (CradlewickAudio.voices[name] = []);
+    // A fifth request stops the oldest voice and is heard from its start.
+    if (voices.length >= 4) CradlewickAudio.stopVoice(voices.shift());
+    var source = audio['context'].createBufferSource();
+    source.buffer = buffer;
+    source.connect(audio['context'].destination);
+    source.onended = function() {
+      var at = voices.indexOf(source);
+      if (at >= 0) voices.splice(at, 1);
+    };
+    voices.push(source);
+    try { source.start(); } catch (e) { console.warn('cradlewick: ' + e); }
+  },
+
+  cradlewick_audio_music__deps: ['$CradlewickAudio'],
+  cradlewick_audio_music: function(path) {
+    var audio = Module['audio'];
+    if (CradlewickAudio.music) CradlewickAudio.stopVoice(CradlewickAudio.music);
+    CradlewickAudio.music = null;
+    var name = path ? CradlewickAudio.key(UTF8ToString(path)) : '';
+    var buffer = audio['buffers'][name];
+    if (!buffer) return;
+    var source = audio['context'].createBufferSource();
+    source.buffer = buffer;
+    source.loop = true;
+    // Loop points that leave out what the encoder added before and after the music.
+    var loop = audio['loops'][name];
+    if (loop) {
+      source.loopStart = loop[0];
+      source.loopEnd = loop[1];
+    }
+    source.connect(audio['context'].destination);
+    CradlewickAudio.music = source;
+    try { source.start(0, loop ? loop[0] : 0); } catch (e) { console.warn('cradlewick: ' + e); }
+  },
+
+  // Flat shading and perspective-correct texturing are what WebGL does anyway; asking for
+  // them would only put warnings in the console.
+  glShadeModel: function(mode) {},
+  glHint: function(target, mode) {
+    if (target != 0x0C50 /* GL_PERSPECTIVE_CORRECTION_HINT */) GLctx.hint(target, mode);
+  },
+
+  // Only the base level is ever sampled, and WebGL has no GL_CLAMP: its nearest is the edge.
+  glTexParameteri: function(target, pname, param) {
+    if (pname == 0x8191 /* GL_GENERATE_MIPMAP */) return;
+    if (param == 0x2900 /* GL_CLAMP */) param = 0x812F /* GL_CLAMP_TO_EDGE */;
+    GLctx.texParameteri(target, pname, param);
+  },
+});
