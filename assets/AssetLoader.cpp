@@ -8,7 +8,6 @@
 #include "assets/SpriteRegistry.h"
 
 #include <GL/gl.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -169,7 +168,7 @@ bool loadingDone() { return finished == queued; }
 void stopLoading() {
     joinWorkers();
     for (int i = 0; i < queued; ++i) {
-        if (jobs[i].chunk) Mix_FreeChunk(jobs[i].chunk);
+        releaseSoundEffect(jobs[i].chunk);
         jobs[i] = Job{};
     }
     queued = nextJob = inFlight = finished = readyCount = 0;

@@ -119,6 +119,10 @@ SoundBank& SoundBank::instance() {
 
 Mix_Chunk* readSoundEffect(const char* path) { return loadSoundEffect(SDL_RWFromFile(path, "rb")); }
 
+void releaseSoundEffect(Mix_Chunk* chunk) {
+    if (chunk) Mix_FreeChunk(chunk);
+}
+
 void SoundBank::init() {
     openOutput();
     if (!open) return;

@@ -34,6 +34,8 @@ struct SoundBank {
 // Reads and decodes one effect file; null for a missing, damaged or foreign one. Safe on a
 // worker thread once the output is open.
 Mix_Chunk* readSoundEffect(const char* path);
+// Lets go of an effect that readSoundEffect gave and the bank never took.
+void releaseSoundEffect(Mix_Chunk* chunk);
 
 // Effect files by sound id; entry 0 is empty.
 extern const char* const soundPaths[soundIdCount];

@@ -8,6 +8,7 @@ extern "C" {
 int cradlewick_audio_open();
 void cradlewick_audio_play(const char* path);
 void cradlewick_audio_music(const char* path);
+void cradlewick_audio_pause(int paused);
 }
 
 SoundBank& SoundBank::instance() {
@@ -15,7 +16,17 @@ SoundBank& SoundBank::instance() {
     return bank;
 }
 
-void SoundBank::init() { open = cradlewick_audio_open() != 0; }
+void SoundBank::init() { openOutput(); }
+
+void SoundBank::openOutput() {
+    if (!open) open = cradlewick_audio_open() != 0;
+    if (open && pendingMusic) cradlewick_audio_music(pendingMusic);
+    pendingMusic = nullptr;
+}
+
+// The page has decoded every effect already; the bank plays them by path.
+Mix_Chunk* readSoundEffect(const char*) { return nullptr; }
+void releaseSoundEffect(Mix_Chunk*) {}
 
 // Four voices of one effect at most; the page's player stops the oldest for a fifth.
 void SoundBank::play(int id) {
@@ -24,5 +35,17 @@ void SoundBank::play(int id) {
 }
 
 void SoundBank::playMusic(const char* path) {
-    if (open) cradlewick_audio_music(path);
+    if (!open) {
+        pendingMusic = path; // it starts once the output is open
+        return;
+    }
+    cradlewick_audio_music(path);
+}
+
+void SoundBank::pause() {
+    if (open) cradlewick_audio_pause(1);
+}
+
+void SoundBank::resume() {
+    if (open) cradlewick_audio_pause(0);
 }

@@ -14,6 +14,7 @@ const os = require('os');
 const root = path.resolve(__dirname, '..');
 module.paths.unshift(path.join(root, 'tests', 'web', 'node_modules'));
 const { serve, launch } = require(path.join(root, 'tests', 'web', 'browser.js'));
+const { WebPlayer, playThrough } = require(path.join(root, 'tests', 'web', 'playthrough.js'));
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -147,6 +148,12 @@ async function measure(page, pid, session) {
     script: (script1 - script0) * 1000 / n };
 }
 
+async function playToScope(page) {
+  const player = new WebPlayer(page);
+  player.box = await page.locator('#canvas').boundingBox();
+  await playThrough(player, { toScope: true });
+}
+
 async function openGame(browser, url, query) {
   const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
   await page.addInitScript(watchFrames);
@@ -211,10 +218,15 @@ try { os.setPriority(-10); raised = true; } catch (e) { /* not allowed */ }
           route.fulfill({ contentType: 'text/html', body: kind === 'empty' ? emptyPage : floorPage }));
         await page.goto(url + 'bench-page.html');
       } else {
-        ({ page } = await openGame(browser, url, kind === 'scope' ? '?scope' : ''));
-        const box = await page.locator('#canvas').boundingBox();
-        await page.mouse.click(box.x + 150, box.y + 200); // begin, away from the child
-        await page.mouse.move(box.x + 410, box.y + 370); // the baby's face
+        ({ page } = await openGame(browser, url, ''));
+        if (kind === 'scope') {
+          // As a player gets there: through three stages to the finale, the gun picked.
+          await playToScope(page);
+        } else {
+          const box = await page.locator('#canvas').boundingBox();
+          await page.mouse.click(box.x + 150, box.y + 200); // begin, away from the child
+          await page.mouse.move(box.x + 410, box.y + 370); // the baby's face
+        }
       }
       await sleep(1000);
       const session = await page.context().newCDPSession(page);

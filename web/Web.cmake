@@ -4,8 +4,10 @@
 # and end, linked to cradlewick.js + cradlewick.wasm beside the page, the pictures and the
 # sounds, so that the build folder is the site. cradlewick-web.zip holds the same files.
 add_executable(cradlewick ${CRADLEWICK_SOURCES}
+  app/FullscreenWeb.cpp
   app/GlCompatWeb.cpp
   app/MainWeb.cpp
+  assets/LoaderThreadsWeb.cpp
   assets/PngDecodeWeb.cpp
   assets/SoundBankWeb.cpp
 )
@@ -17,7 +19,7 @@ set_target_properties(cradlewick PROPERTIES SUFFIX ".js"
 target_compile_options(cradlewick PRIVATE -O2)
 target_link_options(cradlewick PRIVATE -O2
   -sLEGACY_GL_EMULATION=1 -sGL_UNSAFE_OPTS=0 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-  -sEXPORTED_RUNTIME_METHODS=[addRunDependency,removeRunDependency,ENV]
+  -sEXPORTED_RUNTIME_METHODS=[addRunDependency,removeRunDependency]
   --js-library ${CMAKE_CURRENT_SOURCE_DIR}/web/library_cradlewick.js
   -lglut -lGL)
 

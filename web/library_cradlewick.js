@@ -61,6 +61,23 @@ mergeInto(LibraryManager.library, {
     try { source.start(0, loop ? loop[0] : 0); } catch (e) { console.warn('cradlewick: ' + e); }
   },
 
+  // Every sound held where it is, or let go on.
+  cradlewick_audio_pause: function(paused) {
+    var context = Module['audio'] && Module['audio']['context'];
+    if (!context) return;
+    if (paused) context.suspend(); else context.resume();
+  },
+
+  // WebGL 1 refuses the smaller levels of a picture whose sides are not powers of two (the
+  // rooms, the title), and the game samples only the base level: keep that one.
+  cradlewick_gl_base_level_only: function() {
+    var upload = GLctx.texImage2D;
+    GLctx.texImage2D = function(target, level) {
+      if (level > 0) return;
+      return upload.apply(GLctx, arguments);
+    };
+  },
+
   // Flat shading and perspective-correct texturing are what WebGL does anyway; asking for
   // them would only put warnings in the console.
   glShadeModel: function(mode) {},

@@ -166,9 +166,6 @@
     audio: audio,
     preRun: [function () {
       Module.addRunDependency('cradlewick-files');
-      // Benchmark only (bench/web_bench.js): ?scope shows the gun's scope from the start,
-      // as CRADLEWICK_BENCH_SCOPE=1 does on the desktop.
-      if (/[?&]scope\b/.test(location.search)) Module.ENV.CRADLEWICK_BENCH_SCOPE = '1';
       ready.then(function () {
         for (var name in images) Module.preloadedImages[name] = images[name];
         images = null;

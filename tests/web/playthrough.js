@@ -143,8 +143,9 @@ async function sweepRoom(player, until) {
 }
 
 // Plays from the title to the shot that ends the game; returns the screenshots by name.
-// onBaby(player) runs in the baby stage just after the slap (the caller's checks).
-async function playThrough(player, { onBaby = async () => {} } = {}) {
+// onBaby(player) runs in the baby stage just after the slap (the caller's checks); with
+// toScope, it stops in the finale with the gun's scope on the grown child's head.
+async function playThrough(player, { onBaby = async () => {}, toScope = false } = {}) {
   const fades = () => splitFades(player.lines);
   const started = (n) => () => fades().length >= n;
   const pastMidpoint = (n) => () => {
@@ -188,6 +189,7 @@ async function playThrough(player, { onBaby = async () => {} } = {}) {
   await click(player, itemCentre(0));
   await player.move(...worldToWindow(...MONSTER_HEAD));
   await sleep(300);
+  if (toScope) return shots;
   shots.finale = await player.shot();
   if (fades().length !== 3) throw new Error('a fade started before the shot');
   await player.move(...worldToWindow(...MONSTER_HEAD));
