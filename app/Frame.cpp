@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/Frame.h"
 
 #include "anim/AnimLibrary.h"
@@ -145,7 +149,10 @@ void onIdle() {
     if (windowClosed) return;
     // While loading the title stays as it is: no frames, the time goes to the uploads.
     if (!loadingDone() && !loadingStep()) return;
-    if (playRequested && loadingDone()) screenState = Playing;
+    if (playRequested && loadingDone()) {
+        screenState = Playing;
+        playRequested = false; // a later title (a new game in the browser) waits for its click
+    }
     if (!windowShown) {
         glutIdleFunc(nullptr); // asleep until the window shows again
         return;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The process-wide objects, defined in one place so that they are constructed in this order
 // before the window exists.
 #include "app/Cursor.h"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Colours and line weights shared by every picture of the game.
 
 The child is one person from baby to monster, so skin, hair and eyes are

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders every picture of the game into images/ from the vector sources.
 # Needs python3 and rsvg-convert (Debian: librsvg2-bin).
 set -eu

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The benchmark's floor: only the work the game cannot avoid, done as plainly as possible.
 // The same window (1024 by 768, same display mode), the same 55 pictures decoded with the
 // game's own decoder and uploaded with mipmaps, the same 20 effects loaded and the baby's

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Frame probe for the benchmark, loaded with LD_PRELOAD into the game or the floor program,
 // so that both are measured the same way and the game needs no instrumentation.
 //

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs the game beside its floor (bench/floor.cpp) and prints each figure for both and
 their ratio: start-up (the title on screen, everything loaded), frame cost in the baby stage
 and in the finale's scope view, allocations per steady frame, peak resident memory, and the

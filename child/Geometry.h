@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 double distanceSquared(double x1, double y1, double x2, double y2);

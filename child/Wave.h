@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A face wave: the face's angle (degrees) or scale as a function of the child's clock.

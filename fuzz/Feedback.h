@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // libpng and SDL2_mixer come from Debian, built without coverage instrumentation, so
 // libFuzzer cannot see which of their paths an input takes. These counters give it a

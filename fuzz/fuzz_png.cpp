@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: the game's picture decoder on arbitrary bytes.
 #include "assets/PngImage.h"
 #include "Feedback.h"

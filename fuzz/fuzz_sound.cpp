@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: loading a sound effect (the sound bank's own loader) and a music
 // (SDL2_mixer, as the sound bank asks for it) from memory.
 #include "Feedback.h"

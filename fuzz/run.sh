@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz targets with clang into build-fuzz/ (or $FUZZ_BUILD), replays the
 # inputs that once broke them (fuzz/regressions/), then fuzzes each target for a while.
 #   sh fuzz/run.sh [seconds-per-target]      (default 30; FUZZ_SEED, default 1)

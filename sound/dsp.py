@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Small signal toolkit shared by the effect and music renderers.
 
 Everything works on float64 numpy arrays at 44100 Hz.  All randomness goes

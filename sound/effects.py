@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Renders the game's 20 sound effects as 16-bit mono WAV files.
 
 usage: python3 effects.py OUTDIR [name ...]

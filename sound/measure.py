@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Measures the rendered files as the game hears them.
 
 usage: python3 measure.py [AUDIODIR]        (default ../audio)

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Minimal Standard MIDI File writer and a small note-list notation.
 
 Notation, one bar after another, bars separated by '|' (checked against the

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Renders the three background loops (babyBGm, tweenBGm, teenBGm).
 
 usage: python3 music.py OUTDIR [name ...]        (writes NAME.wav, stereo)

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders every sound of the game into ../audio/ from the sources here:
 #   effects.py  -> 20 effects (slap.wav stays PCM WAV, the rest become MP3)
 #   music.py    -> 3 looping background tunes (MP3)

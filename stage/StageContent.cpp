@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "anim/AnimLibrary.h"
 #include "assets/SoundBank.h"
 #include "assets/SpriteRegistry.h"

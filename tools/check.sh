@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds the game and its tests twice (plain, and with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and the browser build (build-web/), runs
 # every test under Xvfb (the browser's in Debian's Chromium, headless), and fuzzes the

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs, from Debian's packages, whatever the game needs to build and run (with --web, what
 # the browser build needs; with --test, what every test needs, the browser's too). Uses sudo
 # when not root.

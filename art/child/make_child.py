@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Generator of the child's 42 pictures (baby, tween, teen, monster parts).
 
 Run from art/:  /usr/bin/python3 child/make_child.py svg

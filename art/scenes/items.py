@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The item pictures: 256 x 256, transparent, bold silhouettes.
 
 The game draws each one 190 px wide on the bar and as the cursor, centred

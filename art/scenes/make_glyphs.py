@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Extracts the letter outlines used by the title screen and the banknotes.
 
 Run once (needs python3-fonttools, fonts-lobster and fonts-quicksand):

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the rooms, screens and item pictures of Cradlewick as SVG files.
 
 Run from the art folder:  /usr/bin/python3 scenes/make_scenes.py svg

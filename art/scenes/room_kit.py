@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The shared geometry and furniture of the three rooms.
 
 Every room is the same box seen from the same place: a back wall facing

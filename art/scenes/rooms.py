@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The three rooms: the baby's nursery, the tween's and the teen's bedrooms."""
 
 import math

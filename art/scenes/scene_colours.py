@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Colours used only by the rooms, the screens and the items.
 
 The child's colours (skin, hair, outline, monster) live in ../palette.py.

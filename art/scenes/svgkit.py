@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Small SVG toolkit shared by every scene, screen and item picture.
 
 A picture is a Doc: a list of SVG fragments drawn back to front. Shapes are

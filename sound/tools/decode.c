@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* Decodes an audio file exactly as the game's SDL2_mixer would (Mix_LoadWAV,
  * 44100 Hz, signed 16-bit, stereo) and writes the samples as raw S16 stereo.
  * With "play SECONDS START" it instead plays the file as music, looped

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The room behind the child follows the stage; the title covers the window, alpha ignored.
 #include "assets/Backdrop.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture loader: every kind of PNG the game may meet comes out as RGBA, top row first,
 // in a clamped, linearly filtered, mipmapped texture; anything else gives texture 0.
 #include "assets/PngImage.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A fresh directory made the working directory for one test, removed afterwards, so that
 // tests writing ./images or ./audio never see each other's files.

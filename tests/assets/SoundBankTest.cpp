@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound bank, heard for real: each case runs the bank in a child process (the bank is a
 // process-wide singleton and SDL is set up once per process) with SDL's disk driver, which
 // writes the mixed output (S16 stereo at 44100 Hz) to a file. The child only drives the bank

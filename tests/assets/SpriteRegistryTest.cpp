@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sprites: one display list per picture, each binding its own texture (or texture 0 when the
 // picture cannot be loaded) and drawing the picture upright on a unit square; and the same
 // sprites made by the loader that runs while the title shows.

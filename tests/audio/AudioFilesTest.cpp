@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks every sound file the game loads, decoded by SDL2_mixer exactly as
 // the game decodes it (Mix_OpenAudio at 44100 Hz, signed 16-bit, stereo).
 //

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Shared helpers for the end-to-end tests: run the real game under the X display,
 drive it with xdotool as a player would, read what it prints, look at the screen.
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Starting play from the title, picking items from the bar, and the striking hand's
 slap, seen on the screen and heard in the sound output."""
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The whole game from the title to its end, played with the mouse: the baby is slapped
 and then comforted, the tween slapped, the teen left alone, and the grown child shot
 through the head. Four fades must appear on standard output and the game must end with

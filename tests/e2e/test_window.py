@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The game window: its title, size and place, the refusal of other sizes, the title
 picture, and Escape."""
 

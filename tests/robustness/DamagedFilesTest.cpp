@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The loaders on damaged copies of every picture and sound of the game, and on the inputs
 // the fuzz targets once broke (fuzz/regressions/): no crash, and nothing is accepted that
 // cannot be used. The real binary with the same damage is test_damaged_files.py.

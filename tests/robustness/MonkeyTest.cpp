@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A monkey at the level of the game's callbacks: random sequences of presses, releases,
 // drags, wheel turns, key presses, frames and world updates of random length, with every
 // meter checked after every step. The xdotool storm (test_monkey.py) does the same to

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Helpers shared by the robustness scripts: a scratch copy of the game's files with one
 of them damaged, a short session and a whole playthrough of the real binary, and the
 checks every run must pass (exit status 0, nothing but opacity lines on standard output).

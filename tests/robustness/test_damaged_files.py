@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Damaged data: the game with one of its pictures or sounds missing, empty, truncated or
 corrupted (random bytes in the middle) starts, plays and quits with status 0, printing
 nothing but opacity lines. Each case runs from a scratch copy of images/ and audio/.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Environment faults: no display (unset, or one that does not exist) gives a message on
 standard error that names the problem and a non-zero exit at once; a display without
 OpenGL (GLX) gives freeglut's own words for it; no audio device leaves

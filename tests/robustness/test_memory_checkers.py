@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real binary under the memory checkers.
 
 Given a sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer), the whole game

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A storm of input on the real binary: random pointer moves, clicks of every button,
 drags, wheel turns and key presses (never Escape) from xdotool for a fixed time, chosen
 by CRADLEWICK_SEED (default 1). The game must never crash; if random play happens to
