@@ -24,34 +24,90 @@
 namespace {
 
 const char* const pictures[] = {
-    "whitescreen", "palette", "hand", "hand_strike", "money", "keys", "CD", "gun", "crosshairs",
-    "monster_tail_left", "monster_tail_right", "monster_tent_left", "monster_tent_right",
-    "monster_head", "baby-body", "baby-wakey_yawn", "baby-crying_oh", "baby-crying_wah",
-    "baby-sleepy_smile", "baby-sleepy_yawn", "baby-wakey_smile", "baby-wakey_neutral",
-    "baby-sleepy_neutral", "baby-crying_neutral", "tween-body_stand_left",
-    "tween-body_stand_right", "tween-body_walk_left_1", "tween-body_walk_left_2",
-    "tween-body_walk_right_1", "tween-body_walk_right_2", "tween-cry", "tween-evil",
-    "tween-frustrated", "tween-happy", "tween-happy_open", "tween-neutral_closed",
-    "tween-neutral_open", "tween-worried", "teen-body_stand_left", "teen-body_stand_right",
-    "teen-body_walk_left_1", "teen-body_walk_left_2", "teen-body_walk_right_1",
-    "teen-body_walk_right_2", "teen-cry", "teen-evil", "teen-happy", "teen-laugh",
-    "teen-shocked", "teen-neutral_closed", "teen-neutral_open", "background", "tween-bedroom",
-    "teen-bedroom", "titlescreen",
+    "whitescreen",
+    "palette",
+    "hand",
+    "hand_strike",
+    "money",
+    "keys",
+    "CD",
+    "gun",
+    "crosshairs",
+    "monster_tail_left",
+    "monster_tail_right",
+    "monster_tent_left",
+    "monster_tent_right",
+    "monster_head",
+    "baby-body",
+    "baby-wakey_yawn",
+    "baby-crying_oh",
+    "baby-crying_wah",
+    "baby-sleepy_smile",
+    "baby-sleepy_yawn",
+    "baby-wakey_smile",
+    "baby-wakey_neutral",
+    "baby-sleepy_neutral",
+    "baby-crying_neutral",
+    "tween-body_stand_left",
+    "tween-body_stand_right",
+    "tween-body_walk_left_1",
+    "tween-body_walk_left_2",
+    "tween-body_walk_right_1",
+    "tween-body_walk_right_2",
+    "tween-cry",
+    "tween-evil",
+    "tween-frustrated",
+    "tween-happy",
+    "tween-happy_open",
+    "tween-neutral_closed",
+    "tween-neutral_open",
+    "tween-worried",
+    "teen-body_stand_left",
+    "teen-body_stand_right",
+    "teen-body_walk_left_1",
+    "teen-body_walk_left_2",
+    "teen-body_walk_right_1",
+    "teen-body_walk_right_2",
+    "teen-cry",
+    "teen-evil",
+    "teen-happy",
+    "teen-laugh",
+    "teen-shocked",
+    "teen-neutral_closed",
+    "teen-neutral_open",
+    "background",
+    "tween-bedroom",
+    "teen-bedroom",
+    "titlescreen",
 };
 const int pictureCount = int(sizeof pictures / sizeof pictures[0]);
 static_assert(sizeof pictures / sizeof pictures[0] == 55, "the game's 55 pictures");
 
 const char* const effects[] = {
-    "slap.wav", "baby_hit.mp3", "baby_laugh1.mp3", "baby_laugh2.mp3", "wah1.mp3", "wah2.mp3",
-    "wah3.mp3", "monster1.mp3", "monster2.mp3", "teen_hit.mp3", "teen_hurt1.mp3",
-    "teen_satisfied.mp3", "teen_surprised.mp3", "tween_happy.mp3", "tween_happy2.mp3",
-    "tween_hit1.mp3", "tween_hit2.mp3", "tween_hit3.mp3", "tween_hurt.mp3", "tween_hurt2.mp3",
+    "slap.wav",           "baby_hit.mp3",    "baby_laugh1.mp3",  "baby_laugh2.mp3",
+    "wah1.mp3",           "wah2.mp3",        "wah3.mp3",         "monster1.mp3",
+    "monster2.mp3",       "teen_hit.mp3",    "teen_hurt1.mp3",   "teen_satisfied.mp3",
+    "teen_surprised.mp3", "tween_happy.mp3", "tween_happy2.mp3", "tween_hit1.mp3",
+    "tween_hit2.mp3",     "tween_hit3.mp3",  "tween_hurt.mp3",   "tween_hurt2.mp3",
 };
 static_assert(sizeof effects / sizeof effects[0] == 20, "the game's 20 effects");
 
-enum { Palette = 1, Hand = 2, HandStrike = 3, Gun = 7, Crosshairs = 8, TailLeft = 9,
-       TentLeft = 11, TentRight = 12, MonsterHead = 13, BabyBody = 14, BabySleepyNeutral = 22,
-       TeenWalkLeft = 40, Room = 51, TeenRoom = 53 };
+enum {
+    Palette = 1,
+    Hand = 2,
+    HandStrike = 3,
+    Gun = 7,
+    Crosshairs = 8,
+    TailLeft = 9,
+    TentLeft = 11,
+    TentRight = 12,
+    MonsterHead = 13,
+    BabyBody = 14,
+    BabySleepyNeutral = 22,
+    TeenWalkLeft = 40,
+    Room = 51,
+    TeenRoom = 53
+};
 
 GLuint textures[pictureCount];
 bool scope = false;
@@ -231,7 +287,8 @@ int main(int argc, char** argv) {
     }
 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
         Mix_Init(MIX_INIT_MP3);
         Mix_AllocateChannels(84);
         for (const char* name : effects) {

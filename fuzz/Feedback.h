@@ -16,13 +16,12 @@ namespace fuzzfeedback {
 const std::size_t counterCount = 1 << 14;
 
 inline std::uint8_t* counters() {
-    __attribute__((used, section("__libfuzzer_extra_counters"))) static std::uint8_t c[counterCount];
+    __attribute__((used,
+                   section("__libfuzzer_extra_counters"))) static std::uint8_t c[counterCount];
     return c;
 }
 
-inline std::uint32_t mix(std::uint32_t h, std::uint32_t v) {
-    return (h ^ v) * 16777619u;
-}
+inline std::uint32_t mix(std::uint32_t h, std::uint32_t v) { return (h ^ v) * 16777619u; }
 
 inline std::uint32_t hashText(std::uint32_t h, const char* text) {
     for (; text && *text; ++text) h = mix(h, std::uint8_t(*text));

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // libFuzzer target: the game's picture decoder on arbitrary bytes.
-#include "assets/PngImage.h"
 #include "Feedback.h"
+#include "assets/PngImage.h"
 
 #include <png.h>
 

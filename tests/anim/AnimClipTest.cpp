@@ -66,7 +66,8 @@ TEST(AnimClip, SoundFrameKeepsThePictureAndLastsOneCall) {
 }
 
 TEST(AnimClip, LongStepMovesOneFrameAndCarriesTheRest) {
-    AnimClip clip = makeClip({picture(0.15f, 1), picture(0.15f, 2), picture(0.15f, 3), picture(0.15f, 4)});
+    AnimClip clip =
+        makeClip({picture(0.15f, 1), picture(0.15f, 2), picture(0.15f, 3), picture(0.15f, 4)});
     clip.restart();
     clip.advance(1.0f);
     EXPECT_EQ(clip.getCurrentSprite(), 2);

@@ -24,14 +24,14 @@ TEST_P(FrameClockTick, MeasuresTheFrameAndClampsIt) {
     EXPECT_EQ(clock.lastMs, c.nowMs) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FrameClockTick,
-    ::testing::Values(TickCase{"a usual frame", 1000, 1016, 0.016},
-                      TickCase{"exactly the limit passes", 1000, 1120, 0.12},
-                      TickCase{"just over is clamped", 1000, 1121, 0.12},
-                      TickCase{"a two second stall", 5000, 7000, 0.12},
-                      TickCase{"the counter wraps", -3, 5, 0.008},
-                      TickCase{"signed overflow", INT32_MAX - 1, INT32_MIN + 2, 0.004}));
+INSTANTIATE_TEST_SUITE_P(Cases, FrameClockTick,
+                         ::testing::Values(TickCase{"a usual frame", 1000, 1016, 0.016},
+                                           TickCase{"exactly the limit passes", 1000, 1120, 0.12},
+                                           TickCase{"just over is clamped", 1000, 1121, 0.12},
+                                           TickCase{"a two second stall", 5000, 7000, 0.12},
+                                           TickCase{"the counter wraps", -3, 5, 0.008},
+                                           TickCase{"signed overflow", INT32_MAX - 1, INT32_MIN + 2,
+                                                    0.004}));
 
 TEST(FrameClock, ConsecutiveTicksMeasureFromThePreviousOne) {
     FrameClock clock(0);

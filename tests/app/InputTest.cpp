@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/Input.h"
 #include "app/Cursor.h"
 #include "app/Frame.h"
-#include "app/Input.h"
 #include "app/PointerState.h"
 #include "child/Child.h"
 #include "items/ItemBar.h"

@@ -29,9 +29,12 @@ struct Picture {
 
 Picture pictureOf(int slot) {
     switch (slot) {
-    case SlotWhitescreen: return {spritePaths[slot], Square, false};
-    case SlotPalette: return {spritePaths[slot], Bar, false};
-    default: return {spritePaths[slot], Square, true};
+    case SlotWhitescreen:
+        return {spritePaths[slot], Square, false};
+    case SlotPalette:
+        return {spritePaths[slot], Bar, false};
+    default:
+        return {spritePaths[slot], Square, true};
     }
 }
 
@@ -47,9 +50,15 @@ void check(const Picture& picture) {
     ASSERT_TRUE(readPngFile(repoPath(picture.path).c_str(), 4096, image)) << picture.path;
     const double aspect = double(image.width) / image.height;
     switch (picture.shape) {
-    case Square: EXPECT_EQ(image.width, image.height) << picture.path; break;
-    case Room: EXPECT_NEAR(aspect, 4.0 / 3.0, 0.01) << picture.path; break;
-    case Bar: EXPECT_NEAR(aspect, 20.0 / 75.0, 0.01) << picture.path; break;
+    case Square:
+        EXPECT_EQ(image.width, image.height) << picture.path;
+        break;
+    case Room:
+        EXPECT_NEAR(aspect, 4.0 / 3.0, 0.01) << picture.path;
+        break;
+    case Bar:
+        EXPECT_NEAR(aspect, 20.0 / 75.0, 0.01) << picture.path;
+        break;
     }
     auto alpha = [&](int x, int y) {
         return image.pixels[(std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 4 + 3];

@@ -178,8 +178,8 @@ TEST_F(ChildRendering, ScopeShowsTheBabyOnlyNearThePointer) {
     drawScopeView();
     EXPECT_EQ(at(-10, 20), blue); // inner body: centre (-10, 28), 24 across
     EXPECT_EQ(at(-20, 20), blue);
-    EXPECT_EQ(at(-10, 7), red);  // 13 from the pointer: the child
-    EXPECT_EQ(at(-24, 20), red); // 14 from the pointer
+    EXPECT_EQ(at(-10, 7), red);     // 13 from the pointer: the child
+    EXPECT_EQ(at(-24, 20), red);    // 14 from the pointer
     EXPECT_EQ(at(-10, 30), yellow); // the inner face, 10 from the pointer
     EXPECT_EQ(at(-10, 33), green);  // 13 from the pointer: the child's face
     EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST));

@@ -4,8 +4,8 @@
 
 #include "anim/AnimLibrary.h"
 #include "assets/SpriteRegistry.h"
-#include "child/Random.h"
 #include "child/Child.h"
+#include "child/Random.h"
 #include "support/GameState.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ TEST_F(ChildUpdate, ArrivingCloserThanOneUnitChoosesANewTarget) {
         float startX, dt;
         bool arrives;
     } cases[] = {
-        {-0.995f, 0, true}, // squared distance 0.990025 after the step
+        {-0.995f, 0, true},   // squared distance 0.990025 after the step
         {-1.5f, 0.1f, false}, // a step of 0.5 ends at squared distance exactly 1
     };
     for (const Case& c : cases) {
@@ -79,7 +79,8 @@ TEST_F(ChildUpdate, SizeFollowsHeightExceptForTheBaby) {
         int kind;
         float y;
         float size;
-    } cases[] = {{Tween, 0, 55}, {Tween, 29.68f, 15}, {Teen, 14.84f, 35}, {Baby, 0, 30}, {Baby, 29.68f, 30}};
+    } cases[] = {
+        {Tween, 0, 55}, {Tween, 29.68f, 15}, {Teen, 14.84f, 35}, {Baby, 0, 30}, {Baby, 29.68f, 30}};
     for (const Case& c : cases) {
         resetGame();
         child.stageKind = c.kind;

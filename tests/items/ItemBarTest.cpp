@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "items/ItemBar.h"
 #include "assets/SpriteRegistry.h"
 #include "child/Child.h"
-#include "items/ItemBar.h"
 #include "support/GameState.h"
 #include "support/GlContext.h"
 

@@ -119,9 +119,9 @@ TEST_F(ItemUse, GestureKindsOnHeadAndBody) {
         float x, y;
         bool acts;
     } cases[] = {
-        {TouchHead, headX, headY, true},  {TouchHead, headX, 20, false},
-        {TouchBody, headX, 20, true},     {TouchBody, headX, headY + 5, false},
-        {RubBody, headX, 20, true},       {RubHead, headX, 20, false},
+        {TouchHead, headX, headY, true},    {TouchHead, headX, 20, false},
+        {TouchBody, headX, 20, true},       {TouchBody, headX, headY + 5, false},
+        {RubBody, headX, 20, true},         {RubHead, headX, 20, false},
         {GestureKind(5), headX, 20, false},
     };
     for (const Case& c : cases) {

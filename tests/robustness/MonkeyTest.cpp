@@ -152,8 +152,8 @@ class Monkey {
             return ::testing::AssertionFailure() << "child position " << c->x << "," << c->y;
     }
     if (itemBar.selected < -1 || itemBar.selected >= int(itemBar.items.size()))
-        return ::testing::AssertionFailure() << "selected item " << itemBar.selected << " of "
-                                             << itemBar.items.size();
+        return ::testing::AssertionFailure()
+               << "selected item " << itemBar.selected << " of " << itemBar.items.size();
     if (currentTransition) {
         const float o = currentTransition->opacity();
         if (!std::isfinite(o) || o < 0 || o > 1)

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "stage/RuleBook.h"
 #include "anim/AnimLibrary.h"
 #include "child/Child.h"
-#include "stage/RuleBook.h"
 #include "stage/Transition.h"
 #include "support/GameState.h"
 
@@ -75,19 +75,63 @@ TEST_F(RuleBookTest, CrossingsAndRanges) {
         bool fires;
     } cases[] = {
         {"rises above", risesAbove(0, 0.6f), {{0, 0.5f, 0.1f, 0}}, {{0, 0.7f, 0.1f, 0}}, true},
-        {"onto the threshold is no crossing", risesAbove(0, 0.6f), {{0, 0.5f, 0.1f, 0}}, {{0, 0.6f, 0.1f, 0}}, false},
-        {"from the threshold past it", risesAbove(0, 0.6f), {{0, 0.6f, 0.1f, 0}}, {{0, 0.61f, 0.1f, 0}}, true},
+        {"onto the threshold is no crossing",
+         risesAbove(0, 0.6f),
+         {{0, 0.5f, 0.1f, 0}},
+         {{0, 0.6f, 0.1f, 0}},
+         false},
+        {"from the threshold past it",
+         risesAbove(0, 0.6f),
+         {{0, 0.6f, 0.1f, 0}},
+         {{0, 0.61f, 0.1f, 0}},
+         true},
         {"already above", risesAbove(0, 0.6f), {{0, 0.65f, 0.1f, 0}}, {{0, 0.7f, 0.1f, 0}}, false},
-        {"falls below", fallsBelow(1, 0.5f), {{0.6f, 0.1f, 0.1f, 0}}, {{0.4f, 0.1f, 0.1f, 0}}, true},
-        {"falls onto", fallsBelow(1, 0.5f), {{0.6f, 0.1f, 0.1f, 0}}, {{0.5f, 0.1f, 0.1f, 0}}, false},
+        {"falls below",
+         fallsBelow(1, 0.5f),
+         {{0.6f, 0.1f, 0.1f, 0}},
+         {{0.4f, 0.1f, 0.1f, 0}},
+         true},
+        {"falls onto",
+         fallsBelow(1, 0.5f),
+         {{0.6f, 0.1f, 0.1f, 0}},
+         {{0.5f, 0.1f, 0.1f, 0}},
+         false},
         {"wrong way", fallsBelow(1, 0.5f), {{0.4f, 0.1f, 0.1f, 0}}, {{0.6f, 0.1f, 0.1f, 0}}, false},
-        {"all zero never fires", withConditions("0000", 0.5f), {{0.4f, 0.4f, 0.4f, 0.4f}}, {{0.6f, 0.6f, 0.1f, 0.6f}}, false},
-        {"first sign decides", withConditions("0-+0", 0.5f), {{0.6f, 0.1f, 0.4f, 0}}, {{0.4f, 0.1f, 0.1f, 0}}, true},
-        {"later signs ignored", withConditions("0-+0", 0.5f), {{0.4f, 0.1f, 0.1f, 0}}, {{0.45f, 0.1f, 0.9f, 0}}, false},
-        {"other characters set nothing", withConditions("x?+0", 0.5f), {{0, 0, 0.4f, 0.1f}}, {{0, 0, 0.6f, 0.1f}}, true},
-        {"in range, bounds included", withRange(risesAbove(0, 0.6f), 1, 0.5f, 1), {{0.5f, 0.5f, 0.1f, 0}}, {{0.5f, 0.7f, 0.1f, 0}}, true},
-        {"out of range", withRange(risesAbove(0, 0.6f), 1, 0.5f, 1), {{0.49f, 0.5f, 0.1f, 0}}, {{0.49f, 0.7f, 0.1f, 0}}, false},
-        {"range on the monster meter", withRange(risesAbove(0, 0.6f), 3, 0, 0.5f), {{0, 0.5f, 0.1f, 0.6f}}, {{0, 0.7f, 0.1f, 0.6f}}, false},
+        {"all zero never fires",
+         withConditions("0000", 0.5f),
+         {{0.4f, 0.4f, 0.4f, 0.4f}},
+         {{0.6f, 0.6f, 0.1f, 0.6f}},
+         false},
+        {"first sign decides",
+         withConditions("0-+0", 0.5f),
+         {{0.6f, 0.1f, 0.4f, 0}},
+         {{0.4f, 0.1f, 0.1f, 0}},
+         true},
+        {"later signs ignored",
+         withConditions("0-+0", 0.5f),
+         {{0.4f, 0.1f, 0.1f, 0}},
+         {{0.45f, 0.1f, 0.9f, 0}},
+         false},
+        {"other characters set nothing",
+         withConditions("x?+0", 0.5f),
+         {{0, 0, 0.4f, 0.1f}},
+         {{0, 0, 0.6f, 0.1f}},
+         true},
+        {"in range, bounds included",
+         withRange(risesAbove(0, 0.6f), 1, 0.5f, 1),
+         {{0.5f, 0.5f, 0.1f, 0}},
+         {{0.5f, 0.7f, 0.1f, 0}},
+         true},
+        {"out of range",
+         withRange(risesAbove(0, 0.6f), 1, 0.5f, 1),
+         {{0.49f, 0.5f, 0.1f, 0}},
+         {{0.49f, 0.7f, 0.1f, 0}},
+         false},
+        {"range on the monster meter",
+         withRange(risesAbove(0, 0.6f), 3, 0, 0.5f),
+         {{0, 0.5f, 0.1f, 0.6f}},
+         {{0, 0.7f, 0.1f, 0.6f}},
+         false},
     };
     for (const Case& c : cases) EXPECT_EQ(fires(c.rule, c.before, c.after), c.fires) << c.what;
 }
@@ -209,8 +253,8 @@ TEST_F(RuleBookTest, EndingRuleStopsThePassAndForgetsIt) {
     ASSERT_NE(currentTransition, nullptr);
     EXPECT_FLOAT_EQ(currentTransition->duration, 3);
     EXPECT_TRUE(currentTransition->active);
-    EXPECT_EQ(child.mood[2], 0);     // nothing else of the ending rule
-    EXPECT_EQ(child.mood[3], 0);     // and no rule behind it
+    EXPECT_EQ(child.mood[2], 0); // nothing else of the ending rule
+    EXPECT_EQ(child.mood[3], 0); // and no rule behind it
     EXPECT_EQ(child.faceClip, nullptr);
     EXPECT_FLOAT_EQ(ruleBook.previous[0], 0.5f); // as before the pass
 }

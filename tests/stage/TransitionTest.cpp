@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "child/Child.h"
 #include "stage/Transition.h"
+#include "child/Child.h"
 #include "support/GameState.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +15,12 @@ TEST(OpacityText, GeneralNotationWithSixDigits) {
         float opacity;
         const char* text;
     } cases[] = {
-        {(1.0f / 60) / 1.5f, "0.0111111\n"}, {1, "1\n"}, {0.5f, "0.5\n"},
-        {0.0001f, "0.0001\n"},               {0.00005f, "5e-05\n"}, {0, "0\n"},
+        {(1.0f / 60) / 1.5f, "0.0111111\n"},
+        {1, "1\n"},
+        {0.5f, "0.5\n"},
+        {0.0001f, "0.0001\n"},
+        {0.00005f, "5e-05\n"},
+        {0, "0\n"},
         {0.123456789f, "0.123457\n"},
     };
     for (const Case& c : cases) {

@@ -9,9 +9,9 @@
 #include <GL/freeglut.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <initializer_list>
-#include <cstdlib>
 
 namespace {
 int window = 0;

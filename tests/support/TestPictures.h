@@ -8,7 +8,8 @@
 #include <vector>
 
 // Writes a w x h RGBA PNG whose pixels come from colour(x, y) as 0xRRGGBBAA.
-std::vector<unsigned char> encodePng(int w, int h, std::uint32_t (*colour)(int x, int y, int w, int h));
+std::vector<unsigned char> encodePng(int w, int h,
+                                     std::uint32_t (*colour)(int x, int y, int w, int h));
 
 void writeFile(const std::string& path, const std::vector<unsigned char>& bytes);
 std::vector<unsigned char> readFile(const std::string& path);
