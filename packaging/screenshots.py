@@ -18,9 +18,9 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from gamedriver import (BABY_BESIDE, BABY_BODY, BABY_HEAD, MONSTER_HEAD, WINDOW_H,  # noqa: E402
-                        WINDOW_W, Game, fade_over, fade_passed_midpoint, fade_started,
-                        screenshot, sweep_room, world_to_window)
+from gamedriver import (BABY_HEAD, MONSTER_HEAD, WINDOW_H, WINDOW_W, Game,  # noqa: E402
+                        fade_over, fade_passed_midpoint, fade_started, screenshot,
+                        slap_and_comfort_baby, sweep_room, world_to_window)
 
 STAGES = ["baby", "tween", "teen", "monster"]
 
@@ -43,13 +43,8 @@ def play(exe, outdir, work):
         # The baby: slapped, then comforted with a rub on the head; it laughs.
         game.click(*world_to_window(-35, 55))
         time.sleep(0.8)
-        game.select_item(1)
-        game.drag_world([BABY_BESIDE, BABY_BODY])
-        time.sleep(0.8)
-        game.select_item(0)
-        head_x, head_y = BABY_HEAD
-        game.drag_world([(head_x - 4, head_y), (head_x + 2, head_y)], step=3)
-        game.move_world(head_x + 12, head_y + 6)
+        slap_and_comfort_baby(game)
+        game.move_world(BABY_HEAD[0] + 12, BABY_HEAD[1] + 6)
         time.sleep(0.4)
         keep(game, "baby", outdir, work)
         game.wait_for(fade_started(game, 1), 30, "the baby stage to end")

@@ -13,6 +13,7 @@ namespace {
 
 struct Parsed {
     CommandLine line;
+    std::string unknown;           // copied: line.unknown points into the arguments
     std::vector<std::string> left; // what glutInit would see after the program's name
 };
 
@@ -24,6 +25,7 @@ Parsed parse(std::vector<std::string> args) {
     int argc = int(args.size());
     Parsed p;
     p.line = parseCommandLine(argc, argv.data());
+    if (p.line.unknown) p.unknown = p.line.unknown;
     for (int i = 1; i < argc; ++i) p.left.push_back(argv[std::size_t(i)]);
     EXPECT_EQ(argv[std::size_t(argc)], nullptr);
     return p;
@@ -59,6 +61,6 @@ TEST(CommandLine, AnythingElseIsNamedAsUnknown) {
     for (const auto& c : cases) {
         const Parsed p = parse(c.args);
         ASSERT_NE(p.line.unknown, nullptr) << c.unknown;
-        EXPECT_STREQ(p.line.unknown, c.unknown);
+        EXPECT_EQ(p.unknown, c.unknown);
     }
 }

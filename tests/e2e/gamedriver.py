@@ -479,17 +479,23 @@ def sweep_room(game, x_range=(-45, 27), y_rows=range(4, 64, 7)):
     game.drag_world(points, step=2.5)
 
 
+def slap_and_comfort_baby(game, slow=1.0):
+    """The baby slapped with the striking hand swept in from beside it, then, once it cries,
+    comforted with one rub across its head; the stage's end follows."""
+    game.select_item(1)
+    game.drag_world([BABY_BESIDE, BABY_BODY])
+    time.sleep(0.8 * slow)
+    game.select_item(0)
+    game.drag_world([(BABY_HEAD[0] - 4, BABY_HEAD[1]), (BABY_HEAD[0] + 2, BABY_HEAD[1])], step=3)
+
+
 def play_to_finale(game, slow=1.0):
     """From the title to the finale as a player: the baby slapped and comforted, the tween
     slapped, the teen left alone; then, once the grown child has walked to its place, the
     gun picked and the pointer put on its head. `slow` stretches the waits."""
     game.click(*world_to_window(-35, 55))
     time.sleep(0.8 * slow)
-    game.select_item(1)
-    game.drag_world([BABY_BESIDE, BABY_BODY])
-    time.sleep(0.8 * slow)
-    game.select_item(0)
-    game.drag_world([(BABY_HEAD[0] - 4, BABY_HEAD[1]), (BABY_HEAD[0] + 2, BABY_HEAD[1])], step=3)
+    slap_and_comfort_baby(game, slow)
     game.wait_for(fade_started(game, 1), 30 * slow, "the baby stage to end after the rub")
     game.wait_for(fade_over(game, 1), 15 * slow, "the first fade to clear")
     game.select_item(1)

@@ -12,8 +12,8 @@ import subprocess
 import tempfile
 import time
 
-from gamedriver import (BABY_BESIDE, BABY_BODY, BABY_HEAD, WINDOW_H, WINDOW_W, Game, check,
-                        distinct_colours, fade_started, run_main, run_tool, screenshot,
+from gamedriver import (BABY_BODY, WINDOW_H, WINDOW_W, Game, check, distinct_colours,
+                        fade_started, run_main, run_tool, screenshot, slap_and_comfort_baby,
                         world_to_window)
 
 
@@ -112,12 +112,7 @@ def check_window_again(game, what):
 def comfort_the_baby(game):
     """The baby stage played to its end with clicks and strokes placed on the picture as
     shown: a slap with the striking hand, then a rub on the head; the first fade begins."""
-    game.select_item(1)
-    game.drag_world([BABY_BESIDE, BABY_BODY])
-    time.sleep(0.8)
-    game.select_item(0)
-    head_x, head_y = BABY_HEAD
-    game.drag_world([(head_x - 4, head_y), (head_x + 2, head_y)], step=3)
+    slap_and_comfort_baby(game)
     game.wait_for(fade_started(game, 1), 30, "the baby stage to end after the rub")
 
 
