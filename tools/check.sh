@@ -20,11 +20,25 @@ sh tools/web.sh --build-only
 (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
 # The loaders' fuzz targets: replay the inputs that once broke them, then 30 s each.
 sh fuzz/run.sh 30
-# A test that fails is run once more and must then pass: LeakSanitizer's tracer, after a
-# test has passed, now and then crashes as the GL driver's threads wind down.
+# A test that fails is run once more and must then pass.
 run() {
   xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir "$1" --output-on-failure --repeat until-pass:2
 }
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" run build-sanitize
+# LeakSanitizer's tracer now and then crashes at exit, after a GL test has passed, as the GL
+# driver winds down: its own fatal error, not a leak found. Tests that failed only that way
+# are run again without the leak check; a leak or any other failure stands.
+sanitized() {
+  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" run build-sanitize &&
+    return 0
+  other=$(awk '/ Testing: /{name=substr($0, index($0, "Testing: ") + 9); c=0} /LeakSanitizer has encountered a fatal error/{c=1}
+               /^Test Failed\./{if (!c) other[name]=1}
+               FNR==NR{next} {sub(/^[0-9]+:/, ""); if ($0 in other) print}' \
+    build-sanitize/Testing/Temporary/LastTest.log build-sanitize/Testing/Temporary/LastTestsFailed.log)
+  [ -z "$other" ] || return 1
+  echo "tests lost only to the leak checker's own crash: run again without the leak check"
+  ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir build-sanitize --output-on-failure --rerun-failed
+}
+sanitized
 run build
