@@ -12,28 +12,44 @@ import subprocess
 import tempfile
 import time
 
-from gamedriver import (BABY_BODY, WINDOW_H, WINDOW_W, Game, check, distinct_colours,
-                        fade_started, run_main, run_tool, screenshot, slap_and_comfort_baby,
-                        world_to_window)
+from gamedriver import (BABY_BODY, WINDOW_H, WINDOW_W, Game, TestFailure, check,
+                        distinct_colours, fade_started, run_main, run_tool, screenshot,
+                        slap_and_comfort_baby, world_to_window)
 
 
 class WindowManager:
     """openbox on the test display, for the time of a `with` block."""
 
     def __enter__(self):
+        # A manager that has only just left may still hold the screen, and the new one then
+        # gives up at once: start it again, a few times, before calling it a failure.
+        said = ""
+        for _ in range(3):
+            if self._start():
+                return self
+            said = self.log.read().decode(errors="replace").strip()
+        raise TestFailure("openbox did not start: " + (said or "it said nothing"))
+
+    def _start(self):
         # The root window keeps the last manager's mark: clear it, and take over from any
         # manager still leaving.
         subprocess.run(["xprop", "-root", "-remove", "_NET_SUPPORTING_WM_CHECK"], timeout=10)
+        self.log = tempfile.TemporaryFile()
         self.proc = subprocess.Popen(["openbox", "--sm-disable", "--replace"],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                     stdout=self.log, stderr=self.log)
         deadline = time.monotonic() + 15
         while "window id" not in subprocess.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], stdout=subprocess.PIPE,
                 stderr=subprocess.DEVNULL).stdout.decode():
-            check(self.proc.poll() is None and time.monotonic() < deadline,
-                  "openbox did not start")
+            if self.proc.poll() is not None or time.monotonic() > deadline:
+                if self.proc.poll() is None:
+                    self.proc.kill()
+                self.proc.wait(timeout=10)
+                self.log.seek(0)
+                time.sleep(0.5)
+                return False
             time.sleep(0.1)
-        return self
+        return True
 
     def __exit__(self, *exc):
         self.proc.terminate()
