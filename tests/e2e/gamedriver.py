@@ -157,20 +157,27 @@ __attribute__((constructor)) static void keepDriverMapped(void) {
 _preload = []
 
 
+def build_shim(name, source_text):
+    """Compiles C source into a shared object to preload, in a folder of its own that goes
+    at exit; returns the library and that folder."""
+    directory = tempfile.mkdtemp(prefix="cradlewick-%s-" % name)
+    atexit.register(shutil.rmtree, directory, True)
+    source = os.path.join(directory, name + ".c")
+    with open(source, "w") as f:
+        f.write(source_text)
+    library = os.path.join(directory, name + ".so")
+    subprocess.run(["cc", "-shared", "-fPIC", "-o", library, source, "-ldl"], check=True,
+                   timeout=60)
+    return library, directory
+
+
 def driver_preload():
     """A small shared object, built once per run, that keeps the GL driver mapped (as
     tests/support/GlContext.cpp does for the unit tests): otherwise the driver is gone
     when the leak checker reports, shows as an unknown module, and tests/lsan.supp
     cannot name it."""
     if not _preload:
-        directory = tempfile.mkdtemp(prefix="cradlewick-preload-")
-        atexit.register(shutil.rmtree, directory, True)
-        source = os.path.join(directory, "keep_driver_mapped.c")
-        with open(source, "w") as f:
-            f.write(KEEP_DRIVER_MAPPED)
-        library = os.path.join(directory, "keep_driver_mapped.so")
-        subprocess.run(["cc", "-shared", "-fPIC", "-o", library, source, "-ldl"], check=True,
-                       timeout=60)
+        library, _ = build_shim("keep_driver_mapped", KEEP_DRIVER_MAPPED)
         _preload.extend([library, os.path.join(REPO, "tests", "lsan.supp")])
     return _preload[0]
 

@@ -6,15 +6,11 @@ play begins with every picture there. The slow disk is a small preloaded library
 makes every read of a picture or sound other than the title wait, and notes when each
 became readable, so the test knows from outside how far loading has got."""
 
-import atexit
 import os
-import shutil
-import subprocess
-import tempfile
 import time
 
-from gamedriver import (WINDOW_H, WINDOW_W, Game, check, distinct_colours, game_env,
-                        mean_difference, run_main, screenshot, world_to_window)
+from gamedriver import (WINDOW_H, WINDOW_W, Game, build_shim, check, distinct_colours,
+                        game_env, mean_difference, run_main, screenshot, world_to_window)
 
 SLOW_DISK = r"""
 #define _GNU_SOURCE
@@ -56,14 +52,7 @@ OTHER_PICTURES = 54
 
 
 def slow_disk():
-    directory = tempfile.mkdtemp(prefix="cradlewick-slow-disk-")
-    atexit.register(shutil.rmtree, directory, True)
-    source = os.path.join(directory, "slow_disk.c")
-    with open(source, "w") as f:
-        f.write(SLOW_DISK)
-    library = os.path.join(directory, "slow_disk.so")
-    subprocess.run(["cc", "-shared", "-fPIC", "-o", library, source, "-ldl"], check=True,
-                   timeout=60)
+    library, directory = build_shim("slow_disk", SLOW_DISK)
     return library, os.path.join(directory, "reads.log")
 
 
