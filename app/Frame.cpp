@@ -8,6 +8,8 @@
 #include "app/Camera.h"
 #include "app/Cursor.h"
 #include "app/FrameClock.h"
+#include "app/GameEnd.h"
+#include "app/NewGame.h"
 #include "app/PointerState.h"
 #include "assets/AssetLoader.h"
 #include "assets/Backdrop.h"
@@ -63,8 +65,7 @@ void startUp() {
     loadTitle();
     Backdrop::instance().setRect(75, 50, 0, -50);
     animLibrary = new AnimLibrary; // copies sprite ids, so after the registry took them
-    child.loadStage(1);            // its music starts once the output is open
-    screenState = Title;
+    newGame();                     // the first stage's music starts once the output is open
 }
 
 void startPlay() {
@@ -83,6 +84,10 @@ void updateWorld(float dt) {
     // The rules may just have started a fade; it gets its first step in this frame.
     if (currentTransition) {
         currentTransition->advance(dt);
+        if (currentTransition->finaleOver) {
+            screenState = Ended; // the fade holds at full white
+            endGame();
+        }
         if (currentTransition->isDone()) {
             delete currentTransition;
             currentTransition = nullptr;
@@ -128,6 +133,13 @@ void onDisplay() {
         glutSwapBuffers();
         glPopMatrix();
         beginLoading(loaderThreadCount()); // the title is up: now the rest
+        return;
+    }
+    if (screenState == Ended) {
+        // The whole window white, bars too, until a new game.
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glutSwapBuffers();
+        glPopMatrix();
         return;
     }
     updateWorld(float(clock->dt));

@@ -5,8 +5,9 @@
 #pragma once
 #include <GL/glu.h>
 
-// Which screen is up; there is no way back to the title.
-enum ScreenState : int { Title = 0, Playing = 2 };
+// Which screen is up. Play ends when the finale's fade reaches full white: the desktop exits
+// there; a web page cannot, so it shows the white until a click starts a new game (newGame).
+enum ScreenState : int { Title = 0, Playing = 2, Ended = 3 };
 
 extern ScreenState screenState;
 extern GLUquadric* scopeQuadric; // the gun scope's disk

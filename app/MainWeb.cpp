@@ -3,47 +3,18 @@
 // The browser's window and the end of the game. The page sizes the canvas; the picture is
 // letterboxed inside it. A page cannot close itself: after the finale the white stays, and a
 // click starts a new game from the title. Escape does nothing.
-#include "anim/AnimLibrary.h"
 #include "app/Camera.h"
 #include "app/Frame.h"
 #include "app/FrameClock.h"
 #include "app/GameEnd.h"
 #include "app/Input.h"
+#include "app/NewGame.h"
 #include "assets/SoundBank.h"
-#include "child/Child.h"
-#include "items/ItemBar.h"
-#include "stage/RuleBook.h"
-#include "stage/Transition.h"
 
 #include <GL/glut.h>
 #include <emscripten.h>
 
 namespace {
-
-bool ended = false; // the finale's fade reached full white
-
-void newGame() {
-    ended = false;
-    delete currentTransition;
-    currentTransition = nullptr;
-    child = Child(false);
-    innerChild = Child(true);
-    gunSelected = false;
-    for (float& p : ruleBook.previous) p = 0;
-    child.loadStage(1);
-    screenState = Title;
-}
-
-void onWebDisplay() {
-    if (!ended) {
-        onDisplay();
-        return;
-    }
-    FrameClock::instance()->tick();
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glutSwapBuffers();
-}
 
 // Emscripten's GLUT hands the motion callbacks the pointer's previous position; the game
 // wants where it is now, as the desktop gives it.
@@ -56,7 +27,7 @@ void onWebPassiveMotion(int, int) {
 }
 
 void onWebMouseButton(int button, int state, int x, int y) {
-    if (ended) {
+    if (screenState == Ended) {
         if (state == GLUT_DOWN) newGame();
         return;
     }
@@ -67,12 +38,7 @@ void onWebMouseButton(int button, int state, int x, int y) {
 
 extern "C" void cradlewick_gl_base_level_only();
 
-void endGame() {
-    ended = true;
-    // The fade still draws this frame: hold it at its peak, full white.
-    if (currentTransition) currentTransition->elapsed = currentTransition->duration * 0.5f;
-    SoundBank::instance().playMusic(nullptr);
-}
+void endGame() { SoundBank::instance().playMusic(nullptr); }
 
 int main(int argc, char** argv) {
     glutInit(&argc, argv);
@@ -82,7 +48,7 @@ int main(int argc, char** argv) {
     Camera::instance().fixedWindow = false; // the page decides the canvas's size
 
     glutReshapeFunc(onReshape);
-    glutDisplayFunc(onWebDisplay);
+    glutDisplayFunc(onDisplay);
     glutIdleFunc(onIdle);
     glutMotionFunc(onWebMotion);
     glutPassiveMotionFunc(onWebPassiveMotion);

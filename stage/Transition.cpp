@@ -4,7 +4,6 @@
 
 #include "stage/Transition.h"
 
-#include "app/GameEnd.h"
 #include "assets/SpriteRegistry.h"
 #include "child/Child.h"
 
@@ -22,6 +21,7 @@ void startTransition(float duration) {
 
 bool Transition::advance(float dt) {
     if (!active) return false;
+    if (finaleOver) return true; // nothing follows: the white stays at its peak
     elapsed += dt;
     if (elapsed >= duration * 0.5f && !switched) {
         switched = true;
@@ -36,7 +36,9 @@ bool Transition::advance(float dt) {
             child.loadStage(4);
             break;
         default:
-            endGame(); // the finale's fade ends the game under full white
+            // The finale: no stage follows, so the fade holds at full white for the frame to end.
+            finaleOver = true;
+            elapsed = duration * 0.5f;
         }
     }
     return true;

@@ -5,13 +5,14 @@
 #pragma once
 
 // The fade to white between stages: the world stands still in the first half, the next
-// stage is set up at the midpoint (after the finale the game ends there), and the white
-// clears over the second half.
+// stage is set up at the midpoint, and the white clears over the second half. After the
+// finale no stage follows: the fade stops at full white and reports that the game is over.
 struct Transition {
     bool active = false;
     float duration; // seconds
     float elapsed = 0;
-    bool switched = false; // the midpoint action has been taken
+    bool switched = false;   // the midpoint action has been taken
+    bool finaleOver = false; // the finale's midpoint came: the white holds, the frame ends play
 
     explicit Transition(float duration) : duration(duration) {}
 

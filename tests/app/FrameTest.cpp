@@ -60,3 +60,31 @@ TEST_F(WorldUpdate, NoFadeNoFreeze) {
     EXPECT_FLOAT_EQ(child.clock, clock + 0.1f);
     EXPECT_EQ(innerChild.x, child.x);
 }
+
+TEST_F(WorldUpdate, FinalesMidpointEndsPlayAndTheDesktopExitsWithStatusZero) {
+    child.loadStage(4);
+    screenState = Playing;
+    startTransition(10);
+    for (int i = 0; i < 49; ++i) updateWorld(0.1f);
+    ASSERT_FALSE(currentTransition->pastMidpoint());
+    EXPECT_EQ(screenState, Playing);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(updateWorld(0.12f), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(WorldUpdate, AnEndedFrameIsWhiteOnlyAndPrintsNothing) {
+    // The browser's end: the finale's fade held at full white.
+    child.loadStage(4);
+    startTransition(10);
+    currentTransition->advance(5);
+    ASSERT_TRUE(currentTransition->finaleOver);
+    screenState = Ended;
+    const float clock = child.clock;
+    ::testing::internal::CaptureStdout();
+    onDisplay();
+    onDisplay();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(child.clock, clock);
+    EXPECT_EQ(currentTransition->elapsed, 5.0f);
+    EXPECT_EQ(screenState, Ended);
+}

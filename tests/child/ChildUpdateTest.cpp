@@ -18,6 +18,7 @@ class ChildUpdate : public ::testing::Test {
 };
 
 TEST_F(ChildUpdate, NewChildStandsButItsClockAndDriftRun) {
+    child = Child(false);
     child.moodRate[1] = 0.5f;
     child.update(0.1f);
     EXPECT_EQ(child.x, 0);

@@ -72,7 +72,6 @@ float clamped(float v) { return std::min(1.0f, std::max(0.0f, v)); }
 
 // A fresh stage with meters that leave room to move both ways.
 void startStage(int stage) {
-    resetGame();
     player::begin();
     child.loadStage(stage);
     const float meters[4] = {1, 0.15f, 0.5f, 0.5f};

@@ -27,6 +27,7 @@ int windowY(float y) { return int(std::lround(768 - y * 10.24f)); }
 } // namespace
 
 void begin() {
+    resetGame();
     Camera::instance() = Camera{};
     PointerState::instance() = PointerState{};
     screenState = Playing;

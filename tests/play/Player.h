@@ -13,7 +13,8 @@ struct Spot {
 // one world unit, as a hand on a mouse does.
 namespace player {
 
-// Puts the game in play with no button held, the pointer at rest and no sound going.
+// A new game (resetGame), put in play with no button held, the pointer at rest and no sound
+// going.
 void begin();
 void moveTo(Spot p);            // no button held
 void press(int button, Spot p); // goes there first

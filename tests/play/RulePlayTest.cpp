@@ -141,7 +141,6 @@ class RulePlay : public ::testing::Test {
     // The stage with the meters set, one frame run so the rules have seen them, and the
     // face and waves given markers.
     static void startFrom(const RuleCase& c, float from) {
-        resetGame();
         player::begin();
         child.loadStage(c.stage);
         std::copy(c.start, c.start + 4, child.mood);

@@ -19,6 +19,15 @@ struct Meters {
     float m[4];
 };
 
+// A new game, then a child record fresh from its constructor (every meter 0) and an empty rule
+// book: each case's rules alone, not the baby stage's.
+bool startBlank() {
+    if (!resetGame()) return false;
+    child = Child(false);
+    ruleBook.clear();
+    return true;
+}
+
 MoodRule risesAbove(int ruleIndex, float threshold) {
     MoodRule rule;
     rule.conditions[ruleIndex] = '+';
@@ -36,7 +45,7 @@ MoodRule fallsBelow(int ruleIndex, float threshold) {
 // Runs one pass from `before` to `after` and says whether a rule that sets mood[2] to 0.77
 // (a mark no meter takes otherwise) fired.
 bool fires(MoodRule rule, Meters before, Meters after) {
-    resetGame();
+    startBlank();
     rule.moodSet[2] = 0.77f; // mood[2] sits at position 2 of the rule order too
     ruleBook.rules.push_back(rule);
     for (int k = 0; k < 4; ++k) child.mood[k] = before.m[k];
@@ -63,7 +72,9 @@ MoodRule withConditions(const char* conditions, float threshold) {
 
 class RuleBookTest : public ::testing::Test {
   protected:
-    void SetUp() override { REQUIRE_GAME(); }
+    void SetUp() override {
+        if (!startBlank()) GTEST_SKIP() << "no display";
+    }
 };
 
 TEST_F(RuleBookTest, CrossingsAndRanges) {
@@ -179,7 +190,7 @@ TEST_F(RuleBookTest, EffectsApplyInOrder) {
 
 TEST_F(RuleBookTest, DriftIsCopiedOnlyWhenItsFirstValueIsNotNegative) {
     for (float first : {-0.01f, 0.0f}) {
-        resetGame();
+        startBlank();
         MoodRule rule = risesAbove(0, 0.6f);
         rule.drift[0] = first;
         rule.drift[1] = 0.25f;

@@ -68,6 +68,7 @@ TEST_F(TransitionStages, MidpointSetsUpTheNextStageOnce) {
         fade.advance(0.1f); // exactly half
         EXPECT_EQ(child.stageKind, c.to);
         EXPECT_TRUE(fade.switched);
+        EXPECT_FALSE(fade.finaleOver);
         child.stageKind = c.from; // a second switch would show here
         fade.advance(1.0f);
         EXPECT_EQ(child.stageKind, c.from);
@@ -85,13 +86,21 @@ TEST_F(TransitionStages, OneLongStepSwitchesOnceAndIsDone) {
     EXPECT_TRUE(fade.isDone());
 }
 
-TEST_F(TransitionStages, FinaleMidpointEndsTheGameWithStatusZero) {
+TEST_F(TransitionStages, FinaleMidpointHoldsAtFullWhiteAndReportsTheEnd) {
     child.stageKind = Finale;
     Transition fade(10);
     fade.start();
     fade.advance(4.9f);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(fade.advance(0.1f), ::testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(fade.finaleOver);
+    fade.advance(0.2f); // past the midpoint: held there, at full white
+    EXPECT_TRUE(fade.finaleOver);
+    EXPECT_EQ(fade.elapsed, 5.0f);
+    EXPECT_EQ(fade.opacity(), 1.0f);
+    EXPECT_EQ(child.stageKind, Finale);
+    EXPECT_TRUE(fade.advance(6)); // no second half: it never clears or ends by itself
+    EXPECT_EQ(fade.elapsed, 5.0f);
+    EXPECT_FALSE(fade.isDone());
+    EXPECT_EQ(child.stageKind, Finale);
 }
 
 TEST_F(TransitionStages, StartingAFadeReplacesTheRunningOne) {

@@ -5,13 +5,10 @@
 #include "support/GameState.h"
 
 #include "anim/AnimLibrary.h"
+#include "app/NewGame.h"
 #include "assets/SoundBank.h"
 #include "assets/SpriteRegistry.h"
-#include "child/Child.h"
 #include "child/Random.h"
-#include "items/ItemBar.h"
-#include "stage/RuleBook.h"
-#include "stage/Transition.h"
 #include "support/GlContext.h"
 
 #include <GL/gl.h>
@@ -29,14 +26,7 @@ bool resetGame() {
     for (int slot = 0; slot < SpriteCount; ++slot) spriteRegistry->slots[slot] = fakeSpriteId(slot);
     delete animLibrary;
     animLibrary = new AnimLibrary;
-    child = Child(false);
-    innerChild = Child(true);
-    itemBar.clear();
-    gunSelected = false;
-    ruleBook.clear();
-    for (float& p : ruleBook.previous) p = 0;
-    delete currentTransition;
-    currentTransition = nullptr;
+    newGame();
     seedRandom(12345);
     return true;
 }

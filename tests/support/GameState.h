@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-// Puts every process-wide object of the game back as start-up leaves it before the first
-// stage: fresh children, empty bar and rule book, no fade, no gun. Sprite slots hold
-// recognisable ids (1000 + slot) that draw nothing, and the clip library is rebuilt from them.
-// Returns false when there is no display.
+// Starts a new game as the game does (newGame: the baby stage, on the title), on sprite slots
+// that hold recognisable ids (1000 + slot) and draw nothing, with the clip library rebuilt
+// from them and the random numbers seeded alike every time. Returns false when there is no
+// display.
 bool resetGame();
 
 // Gives a sprite slot a picture of one opaque colour (0xRRGGBB), drawable for real.
