@@ -5,7 +5,6 @@
 #include "assets/Backdrop.h"
 
 #include "assets/SpriteRegistry.h"
-#include "child/Child.h"
 
 #include <GL/gl.h>
 
@@ -56,10 +55,7 @@ void Backdrop::drawOverRect(int sprite) const {
 void Backdrop::drawRoom() const {
     beginSprites();
     glColor4f(1, 1, 1, 1);
-    int room = teenRoom; // the finale happens in the teen's bedroom
-    if (child.stageKind == Baby) room = babyRoom;
-    if (child.stageKind == Tween) room = tweenRoom;
-    drawOverRect(room);
+    drawOverRect(this->*room);
     endSprites();
 }
 

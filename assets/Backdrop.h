@@ -11,6 +11,7 @@ struct Backdrop {
     int tweenRoom = -1;
     int teenRoom = -1;
     int titleScreen = -1;
+    int Backdrop::*room = &Backdrop::babyRoom; // the stage's room, told by whoever loads it
 
     static Backdrop& instance();
 

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "anim/AnimLibrary.h"
+#include "assets/Backdrop.h"
 #include "assets/SoundBank.h"
 #include "assets/SpriteRegistry.h"
 #include "child/Child.h"
@@ -41,6 +42,7 @@ struct ItemRow {
 
 struct StageRow {
     StageKind kind;
+    int Backdrop::*room;
     const char* music;
     float size, x, y;
     float walkSpeed; // none: unchanged
@@ -110,11 +112,11 @@ const ItemRow finaleItems[] = {
 #define ROWS(table) table, int(sizeof(table) / sizeof(table[0]))
 
 const StageRow stages[] = {
-    // kind   music                    size  x     y      speed  meters (mood 0..3)   drift rates (mood 0..3)  face                   body                    waves              walks  rules             items
-    {Baby,   "./audio/babyBGm.mp3",  30, -10, 25.5f, none, {1, 0.5f, 1, 0},     {0.05f, -0.01f, 0, 0},   SlotBabySleepyNeutral, SlotBabyBody,          waveOne, waveSway, false, ROWS(babyRules),  ROWS(babyItems)},
-    {Tween,  "./audio/tweenBGm.mp3", 20, -10, 25.5f, none, {0.2f, 0.6f, 1, 0.3f}, {0, -0.02f, 0, 0},     SlotTweenHappyOpen,    SlotTweenBodyStandLeft, waveOne, waveSway, true, ROWS(tweenRules), ROWS(tweenItems)},
-    {Teen,   "./audio/teenBGm.mp3",  20, -10, 25.5f, none, {0.2f, 0.4f, 1, 0.5f}, {0, -0.02f, 0, 0.02f}, SlotTeenNeutralClosed, SlotTeenBodyStandLeft,  waveOne, waveZero, true, ROWS(teenRules),  ROWS(teenItems)},
-    {Finale, "./audio/babyBGm.mp3",  20, -10, 30,    2,    {0.2f, 0, 0, 1},     {0, -0.02f, 0.1f, 0.02f}, SlotTeenNeutralClosed, SlotTeenBodyStandLeft,  waveOne, waveZero, true, nullptr, 0,       ROWS(finaleItems)},
+    // kind   room                  music                    size  x     y      speed  meters (mood 0..3)   drift rates (mood 0..3)  face                   body                    waves              walks  rules             items
+    {Baby,   &Backdrop::babyRoom,  "./audio/babyBGm.mp3",  30, -10, 25.5f, none, {1, 0.5f, 1, 0},     {0.05f, -0.01f, 0, 0},   SlotBabySleepyNeutral, SlotBabyBody,          waveOne, waveSway, false, ROWS(babyRules),  ROWS(babyItems)},
+    {Tween,  &Backdrop::tweenRoom, "./audio/tweenBGm.mp3", 20, -10, 25.5f, none, {0.2f, 0.6f, 1, 0.3f}, {0, -0.02f, 0, 0},     SlotTweenHappyOpen,    SlotTweenBodyStandLeft, waveOne, waveSway, true, ROWS(tweenRules), ROWS(tweenItems)},
+    {Teen,   &Backdrop::teenRoom,  "./audio/teenBGm.mp3",  20, -10, 25.5f, none, {0.2f, 0.4f, 1, 0.5f}, {0, -0.02f, 0, 0.02f}, SlotTeenNeutralClosed, SlotTeenBodyStandLeft,  waveOne, waveZero, true, ROWS(teenRules),  ROWS(teenItems)},
+    {Finale, &Backdrop::teenRoom,  "./audio/babyBGm.mp3",  20, -10, 30,    2,    {0.2f, 0, 0, 1},     {0, -0.02f, 0.1f, 0.02f}, SlotTeenNeutralClosed, SlotTeenBodyStandLeft,  waveOne, waveZero, true, nullptr, 0,       ROWS(finaleItems)}, // in the teen's bedroom
 };
 // clang-format on
 
@@ -155,6 +157,7 @@ void Child::loadStage(int n) {
     const StageRow& stage = stages[n - 1];
 
     stageKind = stage.kind;
+    Backdrop::instance().room = stage.room;
     size = stage.size;
     SoundBank::instance().playMusic(stage.music);
     x = stage.x;

@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The room behind the child follows the stage; the title covers the window, alpha ignored.
+// The room behind the child is the one the stage names; the title covers the window, alpha
+// ignored.
 #include "assets/Backdrop.h"
 
 #include "assets/ScratchDir.h"
-#include "child/Child.h"
 #include "support/GlContext.h"
 #include "support/TestPictures.h"
 
@@ -60,31 +60,31 @@ void expectDrawingStateRestored() {
 }
 
 struct RoomCase {
-    const char* stage;
-    int stageKind;
+    const char* name;
+    int Backdrop::*room;
     std::uint32_t left, right; // what the room's halves show
 };
 
 } // namespace
 
-TEST(Backdrop, RoomFollowsTheStageAndLetsTheClearShowThroughTransparency) {
+TEST(Backdrop, DrawsTheRoomItIsToldAndLetsTheClearShowThroughTransparency) {
     REQUIRE_GL();
     ScratchDir dir;
     loadBackdrop();
-    const int savedKind = child.stageKind;
+    Backdrop& backdrop = Backdrop::instance();
+    int Backdrop::*const savedRoom = backdrop.room;
     const RoomCase cases[] = {
-        {"Baby", Baby, 0xd02020, 0xd02020},
-        {"Tween", Tween, 0x20d020, 0x20d020},
-        {"Teen", Teen, 0xffffff, 0x2020d0},
-        {"Finale", Finale, 0xffffff, 0x2020d0}, // the finale happens in the teen's room
+        {"baby's room", &Backdrop::babyRoom, 0xd02020, 0xd02020},
+        {"tween's bedroom", &Backdrop::tweenRoom, 0x20d020, 0x20d020},
+        {"teen's bedroom", &Backdrop::teenRoom, 0xffffff, 0x2020d0},
     };
     for (const RoomCase& c : cases) {
-        SCOPED_TRACE(c.stage);
-        child.stageKind = c.stageKind;
+        SCOPED_TRACE(c.name);
+        backdrop.room = c.room;
         clearFrame();
         // Something else may have left a tint behind; the room sets its own colour.
         glColor4f(0.2f, 0.2f, 0.2f, 1);
-        Backdrop::instance().drawRoom();
+        backdrop.drawRoom();
         expectDrawingStateRestored();
         for (const Spot& s : leftSpots)
             EXPECT_EQ(pixelAt(s.wx, s.wy), c.left)
@@ -93,7 +93,7 @@ TEST(Backdrop, RoomFollowsTheStageAndLetsTheClearShowThroughTransparency) {
             EXPECT_EQ(pixelAt(s.wx, s.wy), c.right)
                 << s.where << ": 0x" << std::hex << pixelAt(s.wx, s.wy);
     }
-    child.stageKind = savedKind;
+    backdrop.room = savedRoom;
 }
 
 TEST(Backdrop, TitleFillsTheWindowOpaqueWhateverItsAlpha) {

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "anim/AnimLibrary.h"
+#include "assets/Backdrop.h"
 #include "assets/SpriteRegistry.h"
 #include "child/Child.h"
 #include "items/ItemBar.h"
@@ -16,6 +17,7 @@ namespace {
 struct ExpectedStage {
     int n;
     int kind;
+    int Backdrop::*room;
     float size, x, y, walkSpeed;
     float mood[4], rate[4];
     SpriteSlot face, body;
@@ -29,6 +31,7 @@ struct ExpectedStage {
 const ExpectedStage expected[] = {
     {1,
      Baby,
+     &Backdrop::babyRoom,
      30,
      -10,
      25.5f,
@@ -44,6 +47,7 @@ const ExpectedStage expected[] = {
      2},
     {2,
      Tween,
+     &Backdrop::tweenRoom,
      20,
      -10,
      25.5f,
@@ -59,6 +63,7 @@ const ExpectedStage expected[] = {
      3},
     {3,
      Teen,
+     &Backdrop::teenRoom,
      20,
      -10,
      25.5f,
@@ -74,6 +79,7 @@ const ExpectedStage expected[] = {
      4},
     {4,
      Finale,
+     &Backdrop::teenRoom, // the finale happens in the teen's bedroom
      20,
      -10,
      30,
@@ -102,6 +108,7 @@ TEST_F(StageContent, EachStageSetsUpItsChildRulesAndItems) {
         child.loadStage(e.n);
         SCOPED_TRACE(e.n);
         EXPECT_EQ(child.stageKind, e.kind);
+        EXPECT_EQ(Backdrop::instance().room, e.room);
         EXPECT_EQ(child.size, e.size);
         EXPECT_EQ(child.x, e.x);
         EXPECT_EQ(child.y, e.y);
