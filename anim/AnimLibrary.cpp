@@ -6,8 +6,6 @@
 
 #include "assets/SpriteRegistry.h"
 
-AnimLibrary* animLibrary = nullptr;
-
 namespace {
 
 const int soundFrame = -1;

@@ -9,11 +9,6 @@
 
 #include <cmath>
 
-Camera& Camera::instance() {
-    static Camera camera;
-    return camera;
-}
-
 PictureRect fitPicture(int width, int height) {
     if (width < 4) width = 4;
     if (height < 3) height = 3;

@@ -22,10 +22,6 @@
 
 #include <GL/freeglut.h>
 
-ScreenState screenState = Title;
-bool windowClosed = false;
-bool windowShown = true;
-
 namespace {
 
 bool playRequested = false; // the title was clicked before everything was loaded
@@ -125,8 +121,8 @@ void onReshape(int width, int height) {
 void onDisplay() {
     if (windowClosed) return;
     glPushMatrix();
-    FrameClock* clock = FrameClock::instance();
-    clock->tick();
+    FrameClock& clock = FrameClock::instance();
+    clock.tick();
     if (screenState == Title) {
         clearFrame(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         Backdrop::instance().drawTitle();
@@ -142,7 +138,7 @@ void onDisplay() {
         glPopMatrix();
         return;
     }
-    updateWorld(float(clock->dt));
+    updateWorld(float(clock.dt));
     clearFrame(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Camera::instance().apply();
     Backdrop::instance().drawRoom();
@@ -192,7 +188,6 @@ void onClose() {
     // Mark first: freeglut may still deliver a callback while the window goes away.
     windowClosed = true;
     stopLoading();
-    FrameClock::release();
     delete spriteRegistry; // the GL objects go with the context
     spriteRegistry = nullptr;
     delete animLibrary;

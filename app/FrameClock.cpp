@@ -6,22 +6,6 @@
 
 #include <GL/freeglut.h>
 
-namespace {
-FrameClock* clock = nullptr;
-bool released = false;
-} // namespace
-
-FrameClock* FrameClock::instance() {
-    if (!clock && !released) clock = new FrameClock(glutGet(GLUT_ELAPSED_TIME));
-    return clock;
-}
-
-void FrameClock::release() {
-    delete clock;
-    clock = nullptr;
-    released = true;
-}
-
 void FrameClock::tick() { tickAt(glutGet(GLUT_ELAPSED_TIME)); }
 
 void FrameClock::tickAt(std::int32_t ms) {

@@ -7,17 +7,18 @@
 
 // Measures each frame's duration from GLUT's millisecond counter, clamped to 0.12 s.
 struct FrameClock {
-    std::int32_t lastMs;
+    std::int32_t lastMs = 0;
     std::int32_t nowMs = 0;
-    double dt = 0; // seconds, at most maxDt
+    double dt = 0;        // seconds, at most maxDt
+    bool started = false; // lastMs holds a real time
 
     static constexpr double maxDt = 0.12;
 
-    explicit FrameClock(std::int32_t startMs) : lastMs(startMs), nowMs(startMs) {}
+    FrameClock() = default;
+    explicit FrameClock(std::int32_t startMs) : lastMs(startMs), nowMs(startMs), started(true) {}
 
-    // Creates the clock on first use; null once the window has closed.
-    static FrameClock* instance();
-    static void release();
+    // The clock, started on first use.
+    static FrameClock& instance();
 
     void tick();
     void tickAt(std::int32_t ms);

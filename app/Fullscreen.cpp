@@ -7,7 +7,7 @@
 #include <GL/freeglut.h>
 
 namespace {
-bool fullscreen = false;
+bool fullscreen = false; // desktop only (the page is the browser's window), so it stays here
 } // namespace
 
 void setFullscreen(bool on) {

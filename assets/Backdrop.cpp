@@ -10,11 +10,6 @@
 
 #include <cmath>
 
-Backdrop& Backdrop::instance() {
-    static Backdrop backdrop;
-    return backdrop;
-}
-
 int Backdrop::*const backdropSprites[4] = {&Backdrop::babyRoom, &Backdrop::tweenRoom,
                                            &Backdrop::teenRoom, &Backdrop::titleScreen};
 

@@ -116,11 +116,6 @@ Mix_Chunk* loadSoundEffect(SDL_RWops* src) {
     return chunk;
 }
 
-SoundBank& SoundBank::instance() {
-    static SoundBank bank;
-    return bank;
-}
-
 Mix_Chunk* readSoundEffect(const char* path) { return loadSoundEffect(SDL_RWFromFile(path, "rb")); }
 
 void releaseSoundEffect(Mix_Chunk* chunk) {

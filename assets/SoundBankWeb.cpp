@@ -11,11 +11,6 @@ void cradlewick_audio_music(const char* path);
 void cradlewick_audio_pause(int paused);
 }
 
-SoundBank& SoundBank::instance() {
-    static SoundBank bank;
-    return bank;
-}
-
 void SoundBank::init() { openOutput(); }
 
 void SoundBank::openOutput() {

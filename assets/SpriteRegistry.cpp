@@ -6,8 +6,6 @@
 
 #include "assets/PngImage.h"
 
-SpriteRegistry* spriteRegistry = nullptr;
-
 const char* const spritePaths[] = {
     "./images/whitescreen.png",             // SlotWhitescreen
     "./images/palette.png",                 // SlotPalette

@@ -9,8 +9,6 @@
 
 #include <GL/gl.h>
 
-bool gunSelected = false;
-
 void ItemBar::clear() {
     items.clear();
     selected = -1;

@@ -11,8 +11,6 @@
 
 #include <cstdio>
 
-Transition* currentTransition = nullptr;
-
 void startTransition(float duration) {
     delete currentTransition; // a fade that is replaced is done with
     currentTransition = new Transition(duration);
