@@ -103,7 +103,7 @@ void loadTitle() {
     Backdrop& backdrop = Backdrop::instance();
     backdrop.reserveSprites();
     delete spriteRegistry;
-    spriteRegistry = new SpriteRegistry(false);
+    spriteRegistry = new SpriteRegistry;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
 
     Job title;
@@ -118,7 +118,7 @@ void loadTitle() {
 }
 
 void beginLoading(int threads) {
-    if (begun || queued == 0) return;
+    if (begun) return;
     begun = true;
     stopping = false;
     // The output first, before any worker runs: SDL may start a helper process (D-Bus) as it

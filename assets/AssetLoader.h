@@ -14,7 +14,8 @@
 // title picture; queues the other pictures.
 void loadTitle();
 // Opens the audio output and queues the effects, then starts that many workers on the
-// queued files (loaderThreadCount() in the game); with none, loadingStep decodes.
+// queued files (loaderThreadCount() in the game); with none, loadingStep decodes. Calls while
+// loading has begun change nothing.
 void beginLoading(int threads);
 // Uploads or stores whatever has been decoded, waiting a few milliseconds for it rather than
 // spinning. True once everything is in.

@@ -20,13 +20,6 @@ const char* const backdropPaths[4] = {
     "./images/titlescreen.png",
 };
 
-void Backdrop::loadPictures() {
-    for (int i = 0; i < 4; ++i) {
-        int texture = -1;
-        makeSprite(this->*backdropSprites[i], texture, backdropPaths[i]);
-    }
-}
-
 void Backdrop::reserveSprites() {
     for (int Backdrop::*sprite : backdropSprites)
         if (this->*sprite < 0) this->*sprite = int(glGenLists(1));

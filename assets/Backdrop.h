@@ -15,8 +15,8 @@ struct Backdrop {
 
     static Backdrop& instance();
 
-    void loadPictures();
-    // Takes the four sprite ids in loadPictures' order; the pictures come later (AssetLoader).
+    // Takes the four sprite ids, in backdropSprites' order, where none is taken yet; the
+    // pictures come later (AssetLoader).
     void reserveSprites();
     void setRect(double top, double right, double bottom, double left);
     void drawRoom() const;

@@ -16,5 +16,6 @@ struct MipChain {
 // Takes base as level 0 and adds the smaller levels.
 void buildMipChain(PngImage&& base, MipChain& out);
 
-// Uploads every level into a new texture set up as pngBind sets its own; 0 for an empty chain.
+// Uploads every level into a new texture with these wrap and filter settings; 0 for an empty
+// chain.
 GLuint uploadMipChain(const MipChain& chain, GLint wrap, GLint minFilter, GLint magFilter);

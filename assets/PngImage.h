@@ -25,7 +25,3 @@ bool readPngFile(const char* path, int maxSize, PngImage& out);
 
 // A new texture, bound, with these wrap and filter settings and byte-aligned rows to come.
 GLuint newTexture(GLint wrap, GLint minFilter, GLint magFilter);
-
-// Loads a PNG file into a new texture with mipmaps, alpha kept, the picture's
-// top row at t = 0. Returns 0 when the file cannot be loaded.
-GLuint pngBind(const char* path, GLint wrap, GLint minFilter, GLint magFilter);

@@ -122,13 +122,6 @@ void releaseSoundEffect(Mix_Chunk* chunk) {
     if (chunk) Mix_FreeChunk(chunk);
 }
 
-void SoundBank::init() {
-    openOutput();
-    if (!open) return;
-    for (int id = 1; id < soundIdCount; ++id)
-        if (!samples[id]) samples[id] = readSoundEffect(soundPaths[id]);
-}
-
 void SoundBank::openOutput() {
     if (open) return;
     // SDL would otherwise turn SIGINT and SIGTERM into events nobody reads.

@@ -21,10 +21,8 @@ struct SoundBank {
 
     static SoundBank& instance();
 
-    // Opens the output and loads the effects; without an output the bank stays silent.
-    void init();
-    // Opens the output only; the effects come later (AssetLoader), the music asked for
-    // meanwhile starts now.
+    // Opens the output; without one the bank stays silent. The effects come later
+    // (AssetLoader); the music asked for meanwhile starts now.
     void openOutput();
     // Plays effect id from its beginning; up to four of one id sound at once.
     void play(int id);

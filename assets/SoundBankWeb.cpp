@@ -11,8 +11,6 @@ void cradlewick_audio_music(const char* path);
 void cradlewick_audio_pause(int paused);
 }
 
-void SoundBank::init() { openOutput(); }
-
 void SoundBank::openOutput() {
     if (!open) open = cradlewick_audio_open() != 0;
     if (open && pendingMusic) cradlewick_audio_music(pendingMusic);

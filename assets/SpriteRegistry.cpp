@@ -4,8 +4,6 @@
 
 #include "assets/SpriteRegistry.h"
 
-#include "assets/PngImage.h"
-
 const char* const spritePaths[] = {
     "./images/whitescreen.png",             // SlotWhitescreen
     "./images/palette.png",                 // SlotPalette
@@ -62,25 +60,8 @@ const char* const spritePaths[] = {
 static_assert(sizeof(spritePaths) / sizeof(spritePaths[0]) == SpriteCount,
               "one picture per sprite slot");
 
-SpriteRegistry::SpriteRegistry() : SpriteRegistry(true) {}
-
-SpriteRegistry::SpriteRegistry(bool loadNow) {
-    for (int& slot : slots) slot = -1;
-    forEachSlotInLoadOrder([&](SpriteSlot slot) {
-        if (!loadNow) {
-            slots[slot] = int(glGenLists(1));
-            return;
-        }
-        int texture = -1;
-        makeSprite(slots[slot], texture, spritePaths[slot]);
-    });
-}
-
-void makeSprite(int& listSlot, int& textureSlot, const char* path) {
-    if (listSlot >= 0) return;
-    if (textureSlot < 0) textureSlot = int(pngBind(path, GL_CLAMP, GL_LINEAR, GL_LINEAR));
-    listSlot = int(glGenLists(1));
-    compileSprite(listSlot, textureSlot);
+SpriteRegistry::SpriteRegistry() {
+    forEachSlotInLoadOrder([&](SpriteSlot slot) { slots[slot] = int(glGenLists(1)); });
 }
 
 void compileSprite(int list, int texture) {

@@ -68,21 +68,15 @@ extern const char* const spritePaths[SpriteCount];
 struct SpriteRegistry {
     int slots[SpriteCount];
 
-    // Loads every picture; needs a current GL context.
+    // Takes every slot's sprite id, in the order loading gives them, with a current GL
+    // context; the pictures come later (AssetLoader), and compileSprite fills each slot.
     SpriteRegistry();
-    // Only takes every slot's sprite id, in the order loading gives them, so that the
-    // pictures can come later (see AssetLoader); compileSprite then fills each slot.
-    explicit SpriteRegistry(bool loadNow);
     int& operator[](SpriteSlot slot) { return slots[slot]; }
     int operator[](SpriteSlot slot) const { return slots[slot]; }
 };
 
-// Fills listSlot with a display list drawing the picture as a unit square centred on
-// the origin, loading the picture into textureSlot unless it already holds a texture.
-// A filled listSlot is left alone. A picture that cannot be loaded binds texture 0.
-void makeSprite(int& listSlot, int& textureSlot, const char* path);
-
 // Makes list draw the unit square with texture (0: none). For a slot whose id was taken first.
+// A picture that could not be loaded comes as texture 0.
 void compileSprite(int list, int texture);
 
 // Visits the slots in the order the registry loads them, which its sprite ids follow. The

@@ -23,6 +23,20 @@
 
 namespace {
 
+// The plain way: decoded and uploaded one after another, the driver building the mipmaps.
+GLuint pngBind(const char* path, GLint wrap, GLint minFilter, GLint magFilter) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    PngImage image;
+    if (!readPngFile(path, maxSize, image)) return 0;
+    const GLuint texture = newTexture(wrap, minFilter, magFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
+
 const char* const pictures[] = {
     "whitescreen",
     "palette",

@@ -8,6 +8,7 @@
 
 #include "assets/ScratchDir.h"
 #include "support/GlContext.h"
+#include "support/Loading.h"
 #include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ void loadBackdrop() {
     writeFile("images/tween-bedroom.png", encodePng(pictureW, pictureH, tweenRoom));
     writeFile("images/teen-bedroom.png", encodePng(pictureW, pictureH, teenRoom));
     writeFile("images/titlescreen.png", encodePng(pictureW, pictureH, title));
-    backdrop.loadPictures();
+    ASSERT_TRUE(loadPicturesOnly(0));
     backdrop.setRect(75, 50, 0, -50);
 }
 

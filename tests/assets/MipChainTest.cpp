@@ -111,3 +111,27 @@ TEST(MipChain, UploadedLevelsMatchTheDriversOwnAndOnlyTheBaseIsSampled) {
     glDeleteTextures(1, &driver);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
+
+TEST(MipChain, UploadTakesTheCallersWrapAndFilters) {
+    REQUIRE_GL();
+    MipChain chain;
+    buildMipChain(picture(4, 4, stripes), chain);
+    const GLuint texture = uploadMipChain(chain, GL_REPEAT, GL_NEAREST, GL_NEAREST);
+    ASSERT_NE(texture, 0u);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const struct {
+        GLenum name;
+        GLint value;
+    } expected[] = {{GL_TEXTURE_WRAP_S, GL_REPEAT},
+                    {GL_TEXTURE_WRAP_T, GL_REPEAT},
+                    {GL_TEXTURE_MIN_FILTER, GL_NEAREST},
+                    {GL_TEXTURE_MAG_FILTER, GL_NEAREST}};
+    for (const auto& e : expected) {
+        GLint value = -1;
+        glGetTexParameteriv(GL_TEXTURE_2D, e.name, &value);
+        EXPECT_EQ(value, e.value) << std::hex << e.name;
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDeleteTextures(1, &texture);
+    EXPECT_EQ(uploadMipChain(MipChain{}, GL_CLAMP, GL_LINEAR, GL_LINEAR), 0u) << "no picture";
+}

@@ -3,11 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The picture loader: every kind of PNG the game may meet comes out as RGBA, top row first,
-// in a clamped, linearly filtered, mipmapped texture; anything else gives texture 0.
+// in a clamped, linearly filtered, mipmapped texture; anything else gives texture 0. The
+// textures are made by the game's loader, as sprites' pictures.
 #include "assets/PngImage.h"
 
 #include "assets/ScratchDir.h"
+#include "assets/SpriteRegistry.h"
 #include "support/GlContext.h"
+#include "support/Loading.h"
 #include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -259,6 +263,9 @@ GLint levelInt(int level, GLenum name) {
     return value;
 }
 
+// The texture the loader gave a sprite slot's picture; 0 when it could not be loaded.
+GLuint textureOf(int slot) { return GLuint(textureBoundBy((*spriteRegistry)[SpriteSlot(slot)])); }
+
 GLint maxTextureSize() {
     GLint size = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
@@ -288,13 +295,16 @@ TEST(PngDecoding, SizeLimitIsInclusive) {
     EXPECT_FALSE(decodePng(tall.data(), tall.size(), 15, image));
 }
 
-TEST(PngBind, UploadsEveryKindOfPictureClampedLinearAndMipmapped) {
+TEST(PictureLoading, UploadsEveryKindOfPictureClampedLinearAndMipmapped) {
     REQUIRE_GL();
     ScratchDir dir;
-    for (const GoodPicture& c : goodPictures()) {
+    const std::vector<GoodPicture> cases = goodPictures();
+    for (std::size_t i = 0; i < cases.size(); ++i) writeFile(spritePaths[i], cases[i].png);
+    ASSERT_TRUE(loadPicturesOnly(1));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const GoodPicture& c = cases[i];
         SCOPED_TRACE(c.name);
-        writeFile("picture.png", c.png);
-        const GLuint texture = pngBind("picture.png", GL_CLAMP, GL_LINEAR, GL_LINEAR);
+        const GLuint texture = textureOf(int(i));
         ASSERT_NE(texture, 0u);
         glBindTexture(GL_TEXTURE_2D, texture);
         EXPECT_EQ(textureInt(GL_TEXTURE_WRAP_S), GL_CLAMP);
@@ -318,27 +328,11 @@ TEST(PngBind, UploadsEveryKindOfPictureClampedLinearAndMipmapped) {
         // Row 0 of the texture (t = 0) is the picture's top row.
         EXPECT_EQ(asRgba(uploaded), c.pixels);
         glBindTexture(GL_TEXTURE_2D, 0);
-        glDeleteTextures(1, &texture);
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     }
 }
 
-TEST(PngBind, PassesTheCallersWrapAndFilters) {
-    REQUIRE_GL();
-    ScratchDir dir;
-    writeFile("picture.png", solidPng(4, 4, 0x336699));
-    const GLuint texture = pngBind("picture.png", GL_REPEAT, GL_NEAREST, GL_NEAREST);
-    ASSERT_NE(texture, 0u);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    EXPECT_EQ(textureInt(GL_TEXTURE_WRAP_S), GL_REPEAT);
-    EXPECT_EQ(textureInt(GL_TEXTURE_WRAP_T), GL_REPEAT);
-    EXPECT_EQ(textureInt(GL_TEXTURE_MIN_FILTER), GL_NEAREST);
-    EXPECT_EQ(textureInt(GL_TEXTURE_MAG_FILTER), GL_NEAREST);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glDeleteTextures(1, &texture);
-}
-
-TEST(PngBind, PicturesUpToTheLargestTextureLoadAndLargerOnesAreRefused) {
+TEST(PictureLoading, PicturesUpToTheLargestTextureLoadAndLargerOnesAreRefused) {
     REQUIRE_GL();
     ScratchDir dir;
     const int largest = maxTextureSize();
@@ -347,15 +341,17 @@ TEST(PngBind, PicturesUpToTheLargestTextureLoadAndLargerOnesAreRefused) {
         int width, height;
         bool loads;
     };
-    for (const Case c : {Case{largest, 1, true}, Case{1, largest, true},
-                         Case{largest + 1, 1, false}, Case{1, largest + 1, false}}) {
+    const Case cases[] = {Case{largest, 1, true}, Case{1, largest, true},
+                          Case{largest + 1, 1, false}, Case{1, largest + 1, false}};
+    for (int i = 0; i < 4; ++i)
+        writeFile(spritePaths[i], solidPng(cases[i].width, cases[i].height, 0x808080));
+    ASSERT_TRUE(loadPicturesOnly(1));
+    for (int i = 0; i < 4; ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        writeFile("picture.png", solidPng(c.width, c.height, 0x808080));
-        const GLuint texture = pngBind("picture.png", GL_CLAMP, GL_LINEAR, GL_LINEAR);
-        EXPECT_EQ(texture != 0, c.loads);
-        if (texture) glDeleteTextures(1, &texture);
-        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        EXPECT_EQ(textureOf(i) != 0, c.loads);
     }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 namespace {
@@ -419,17 +415,24 @@ TEST(PngDecoding, BrokenDataIsRefused) {
     }
 }
 
-TEST(PngBind, BadFilesGiveTextureZeroAndTheNextPictureStillLoads) {
+TEST(PictureLoading, BadFilesGiveTextureZeroAndTheNextPictureStillLoads) {
     REQUIRE_GL();
     ScratchDir dir;
-    writeFile("good.png", solidPng(2, 2, 0xc03010));
-    for (const BadFile& c : badFiles()) {
-        SCOPED_TRACE(c.name);
-        if (c.write) writeFile("bad.png", c.bytes);
-        EXPECT_EQ(pngBind("bad.png", GL_CLAMP, GL_LINEAR, GL_LINEAR), 0u);
-        std::remove("bad.png");
-
-        const GLuint next = pngBind("good.png", GL_CLAMP, GL_LINEAR, GL_LINEAR);
+    // Each bad file in a slot of its own with a good picture in the next; a directory where a
+    // file is expected last.
+    const std::vector<BadFile> cases = badFiles();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        if (cases[i].write) writeFile(spritePaths[2 * i], cases[i].bytes);
+        writeFile(spritePaths[2 * i + 1], solidPng(2, 2, 0xc03010));
+    }
+    const int directorySlot = int(2 * cases.size());
+    ASSERT_LT(directorySlot, SpriteCount);
+    std::filesystem::create_directory(spritePaths[directorySlot]);
+    ASSERT_TRUE(loadPicturesOnly(1));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(textureOf(int(2 * i)), 0u);
+        const GLuint next = textureOf(int(2 * i + 1));
         ASSERT_NE(next, 0u);
         glBindTexture(GL_TEXTURE_2D, next);
         unsigned char texel[16] = {};
@@ -437,10 +440,8 @@ TEST(PngBind, BadFilesGiveTextureZeroAndTheNextPictureStillLoads) {
         glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
         EXPECT_EQ(rgba(texel), 0xc03010ffu);
         glBindTexture(GL_TEXTURE_2D, 0);
-        glDeleteTextures(1, &next);
     }
-    // A directory where a file is expected.
-    EXPECT_EQ(pngBind("images", GL_CLAMP, GL_LINEAR, GL_LINEAR), 0u);
+    EXPECT_EQ(textureOf(directorySlot), 0u) << "a directory";
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 

@@ -4,11 +4,14 @@
 
 // The sound bank, heard for real: each case runs the bank in a child process (the bank is a
 // process-wide singleton and SDL is set up once per process) with SDL's disk driver, which
-// writes the mixed output (S16 stereo at 44100 Hz) to a file. The child only drives the bank
-// and notes stream positions of what it did; the parent reads the written samples.
+// writes the mixed output (S16 stereo at 44100 Hz) to a file. The child loads the effects
+// through the game's loader, only drives the bank and notes stream positions of what it did;
+// the parent reads the written samples.
 #include "assets/SoundBank.h"
 
+#include "assets/AssetLoader.h"
 #include "assets/ScratchDir.h"
+#include "support/Loading.h"
 #include "support/TestPictures.h"
 
 #include <SDL2/SDL.h>
@@ -265,7 +268,7 @@ const int effectLevel = 1000;
 [[noreturn]] void runFivePlaysOfOneId() {
     useDiskAudio();
     SoundBank& bank = SoundBank::instance();
-    bank.init();
+    runLoader(0);
     note("open", bank.open);
     int frequency = 0, channels = 0;
     Uint16 format = 0;
@@ -335,7 +338,7 @@ namespace {
 [[noreturn]] void runEffectsAmongBrokenFiles(int brokenCount, int wavId, int mp3Id) {
     useDiskAudio();
     SoundBank& bank = SoundBank::instance();
-    bank.init();
+    runLoader(0);
     for (int id = 0; id < soundIdCount; ++id)
         note("loaded" + std::to_string(id), bank.samples[id] != nullptr);
 
@@ -442,7 +445,7 @@ const int musicLevel = 3000;
 [[noreturn]] void runMusic(bool withMp3) {
     useDiskAudio();
     SoundBank& bank = SoundBank::instance();
-    bank.init();
+    runLoader(0);
     note("first", framesWritten());
     bank.playMusic("./audio/music.wav");
     waitFrames(2 * musicFrames + musicFrames / 2 + writeLag);
@@ -562,8 +565,9 @@ namespace {
     setenv("SDL_AUDIODRIVER", driver, 1);
     if (diskFile) setenv("SDL_DISKAUDIOFILE", diskFile, 1);
     SoundBank& bank = SoundBank::instance();
-    bank.init();
-    bank.init(); // a second try changes nothing either
+    runLoader(0);
+    stopLoading();
+    runLoader(0); // a second try changes nothing either
     int loaded = 0;
     for (Mix_Chunk* sample : bank.samples) loaded += sample != nullptr;
     for (int id = -1; id <= soundIdCount; ++id) bank.play(id);

@@ -2,20 +2,22 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Sprites: one display list per picture, each binding its own texture (or texture 0 when the
-// picture cannot be loaded) and drawing the picture upright on a unit square; and the same
-// sprites made by the loader that runs while the title shows.
+// Sprites, as the loader that runs while the title shows makes them: one display list per
+// picture, each binding its own texture (or texture 0 when the picture cannot be loaded) and
+// drawing the picture upright on a unit square.
 #include "assets/SpriteRegistry.h"
 
 #include "assets/AssetLoader.h"
 #include "assets/Backdrop.h"
 #include "assets/ScratchDir.h"
 #include "support/GlContext.h"
+#include "support/Loading.h"
 #include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,19 +25,6 @@
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-
-// The texture a display list binds: a sentinel texture is bound first, so a list that
-// binds nothing is told apart from one that binds texture 0.
-GLint textureBoundBy(int list) {
-    static GLuint sentinel = 0;
-    if (!sentinel) glGenTextures(1, &sentinel);
-    glBindTexture(GL_TEXTURE_2D, sentinel);
-    glCallList(GLuint(list));
-    GLint bound = -1;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    return bound == GLint(sentinel) ? -1 : bound;
-}
 
 // The first texel of a texture, as 0xRRGGBB.
 std::uint32_t firstTexel(GLint texture) {
@@ -80,7 +69,8 @@ void writeBroken(const char* path, Breakage how) {
 TEST(SpriteRegistry, EverySlotGetsASpriteWhenNoPictureExists) {
     REQUIRE_GL();
     ScratchDir dir; // no picture in ./images
-    SpriteRegistry registry;
+    ASSERT_TRUE(loadPicturesOnly(1));
+    const SpriteRegistry& registry = *spriteRegistry;
     std::set<int> lists;
     for (int slot = 0; slot < SpriteCount; ++slot) {
         SCOPED_TRACE(spritePaths[slot]);
@@ -106,12 +96,12 @@ TEST(SpriteRegistry, EachPictureGetsItsOwnTextureAndBrokenOnesDoNotStopTheRest) 
         else
             writeFile(spritePaths[slot], solidPng(2, 2, slotColour(slot)));
     }
-    SpriteRegistry registry;
+    ASSERT_TRUE(loadPicturesOnly(2));
     std::set<GLint> textures;
     for (int slot = 0; slot < SpriteCount; ++slot) {
         SCOPED_TRACE(spritePaths[slot]);
-        ASSERT_GE(registry.slots[slot], 0);
-        const GLint texture = textureBoundBy(registry.slots[slot]);
+        ASSERT_GE(spriteRegistry->slots[slot], 0);
+        const GLint texture = textureBoundBy(spriteRegistry->slots[slot]);
         if (slot % 3 == 1) {
             EXPECT_EQ(texture, 0);
             continue;
@@ -153,10 +143,7 @@ TEST(AssetLoader, TitleFirstThenEveryPictureUnderTheIdsLoadingAlwaysGave) {
         forEachSlotInLoadOrder([&](SpriteSlot slot) { ids.push_back((*spriteRegistry)[slot]); });
         for (std::size_t i = 1; i < ids.size(); ++i) EXPECT_EQ(ids[i], ids[i - 1] + 1) << i;
 
-        beginLoading(threads);
-        for (int step = 0; step < 100000 && !loadingStep(); ++step) {
-        }
-        ASSERT_TRUE(loadingDone());
+        ASSERT_TRUE(runLoader(threads));
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(firstTexel(textureBoundBy(backdrop.*backdropSprites[i])),
                       0x102030u * (i + 1));
@@ -175,43 +162,47 @@ TEST(AssetLoader, TitleFirstThenEveryPictureUnderTheIdsLoadingAlwaysGave) {
     }
 }
 
-TEST(MakeSprite, LoadsOnlyWhatIsMissing) {
+TEST(AssetLoader, ABeginOnEveryTitleFrameLoadsNothingTwice) {
     REQUIRE_GL();
     ScratchDir dir;
-    writeFile("images/a.png", solidPng(2, 2, 0xa00000));
-    writeFile("images/b.png", solidPng(2, 2, 0x00b000));
+    for (int slot = 0; slot < SpriteCount; ++slot)
+        writeFile(spritePaths[slot], solidPng(2, 2, slotColour(slot)));
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    loadTitle();
+    // The title screen asks on every frame, during the loading and after it.
+    beginLoading(1);
+    beginLoading(1);
+    ASSERT_TRUE(runLoader(1));
+    std::vector<GLint> textures;
+    for (int slot = 0; slot < SpriteCount; ++slot) {
+        SCOPED_TRACE(spritePaths[slot]);
+        textures.push_back(textureBoundBy(spriteRegistry->slots[slot]));
+        ASSERT_GT(textures.back(), 0);
+        EXPECT_EQ(firstTexel(textures.back()), slotColour(slot));
+    }
+    EXPECT_EQ(std::set<GLint>(textures.begin(), textures.end()).size(), textures.size());
 
-    // Empty slots: the picture is loaded into the texture slot and the list binds it.
-    int list = -1, texture = -1;
-    makeSprite(list, texture, "./images/a.png");
-    ASSERT_GE(list, 0);
-    ASSERT_GT(texture, 0);
-    EXPECT_EQ(textureBoundBy(list), texture);
-    EXPECT_EQ(firstTexel(texture), 0xa00000u);
+    // Once everything is in: nothing is queued or loaded again.
+    beginLoading(1);
+    EXPECT_TRUE(loadingDone());
+    EXPECT_TRUE(loadingStep());
+    for (int slot = 0; slot < SpriteCount; ++slot)
+        EXPECT_EQ(textureBoundBy(spriteRegistry->slots[slot]), textures[std::size_t(slot)])
+            << spritePaths[slot];
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    stopLoading();
+}
 
-    // A filled list slot: nothing is loaded and the list is left as it was.
-    const int firstList = list;
-    int freshTexture = -1;
-    makeSprite(list, freshTexture, "./images/b.png");
-    EXPECT_EQ(list, firstList);
-    EXPECT_EQ(freshTexture, -1);
-    EXPECT_EQ(textureBoundBy(list), texture);
-
-    // A filled texture slot is used as it is; the path is not even read.
-    int secondList = -1;
-    int given = texture;
-    makeSprite(secondList, given, "./images/none.png");
-    ASSERT_GE(secondList, 0);
-    EXPECT_NE(secondList, firstList);
-    EXPECT_EQ(given, texture);
-    EXPECT_EQ(textureBoundBy(secondList), texture);
-
-    // A picture that cannot be loaded: texture 0, recorded in the slot and bound.
-    int brokenList = -1, brokenTexture = -1;
-    makeSprite(brokenList, brokenTexture, "./images/none.png");
-    ASSERT_GE(brokenList, 0);
-    EXPECT_EQ(brokenTexture, 0);
-    EXPECT_EQ(textureBoundBy(brokenList), 0);
+TEST(CompileSprite, BindsTheTextureItIsGivenAndTextureZeroForAMissingPicture) {
+    REQUIRE_GL();
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    const int list = int(glGenLists(1)), missing = int(glGenLists(1));
+    compileSprite(list, int(texture));
+    compileSprite(missing, 0);
+    EXPECT_EQ(textureBoundBy(list), GLint(texture));
+    EXPECT_EQ(textureBoundBy(missing), 0);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 namespace {
@@ -244,10 +235,14 @@ bool near(std::uint32_t a, std::uint32_t b, int tolerance) {
 TEST(SpriteRendering, PictureAtFullRoomSizeCoversTheWindowUpright) {
     REQUIRE_GL();
     ScratchDir dir;
-    writeFile("images/corners.png", encodePng(8, 6, cornerTexels));
-    int list = -1, texture = -1;
-    makeSprite(list, texture, "./images/corners.png");
-    ASSERT_GT(texture, 0);
+    // The title picture, which the loader makes before anything else.
+    writeFile(backdropPaths[3], encodePng(8, 6, cornerTexels));
+    Backdrop::instance().titleScreen = -1;
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    loadTitle();
+    stopLoading();
+    const int list = Backdrop::instance().titleScreen;
+    ASSERT_GT(textureBoundBy(list), 0);
 
     clearFrame();
     drawSprite(-1); // draws nothing

@@ -6,10 +6,12 @@
 
 #include "anim/AnimLibrary.h"
 #include "app/NewGame.h"
+#include "assets/AssetLoader.h"
 #include "assets/SoundBank.h"
 #include "assets/SpriteRegistry.h"
 #include "child/Random.h"
 #include "support/GlContext.h"
+#include "support/Loading.h"
 
 #include <GL/gl.h>
 #include <SDL2/SDL_mixer.h>
@@ -39,8 +41,8 @@ int makeTestSprite(const unsigned char* rgba, int w, int h) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glBindTexture(GL_TEXTURE_2D, 0);
-    int list = -1, tex = int(texture);
-    makeSprite(list, tex, "");
+    const int list = int(glGenLists(1));
+    compileSprite(list, int(texture));
     return list;
 }
 
@@ -92,7 +94,8 @@ bool openQuietSoundBank() {
     mkdir("audio", 0755);
     for (int i = 0; i < 3; ++i)
         writeStandIn((std::string("audio/") + musicNames[i]).c_str(), silentMp3(10 * (i + 1)));
-    bank.init();
+    runLoader(0);
+    stopLoading();
     if (!bank.open) return false;
     for (int i = 0; i < 3; ++i) {
         if (Mix_Music* music = Mix_LoadMUS((std::string("audio/") + musicNames[i]).c_str())) {

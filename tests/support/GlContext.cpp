@@ -49,6 +49,19 @@ bool ensureGlContext() {
     return true;
 }
 
+GLint textureBoundBy(int list) {
+    // A sentinel texture is bound first, so a list that binds nothing is told apart from one
+    // that binds texture 0.
+    static GLuint sentinel = 0;
+    if (!sentinel) glGenTextures(1, &sentinel);
+    glBindTexture(GL_TEXTURE_2D, sentinel);
+    glCallList(GLuint(list));
+    GLint bound = -1;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return bound == GLint(sentinel) ? -1 : bound;
+}
+
 std::uint32_t pixelAt(int wx, int wy) {
     unsigned char rgb[3] = {0, 0, 0};
     glReadBuffer(GL_BACK);

@@ -17,6 +17,9 @@ bool ensureGlContext();
         if (!ensureGlContext()) GTEST_SKIP() << "no display";                                      \
     } while (0)
 
+// The texture a display list binds, or -1 when it binds none.
+GLint textureBoundBy(int list);
+
 // The back buffer's pixel at window coordinates (origin top left), as 0xRRGGBB.
 std::uint32_t pixelAt(int wx, int wy);
 
