@@ -4,20 +4,27 @@
 
 // Sprites, as the loader that runs while the title shows makes them: one display list per
 // picture, each binding its own texture (or texture 0 when the picture cannot be loaded) and
-// drawing the picture upright on a unit square.
+// drawing the picture upright on a unit square; and every picture and sound the game names in
+// once loading is done.
 #include "assets/SpriteRegistry.h"
 
 #include "assets/AssetLoader.h"
 #include "assets/Backdrop.h"
+#include "assets/PngImage.h"
 #include "assets/ScratchDir.h"
+#include "assets/SoundBank.h"
 #include "support/GlContext.h"
 #include "support/Loading.h"
 #include "support/TestPictures.h"
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -160,6 +167,86 @@ TEST(AssetLoader, TitleFirstThenEveryPictureUnderTheIdsLoadingAlwaysGave) {
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
         stopLoading();
     }
+}
+
+namespace {
+
+// The first level of a texture, as RGBA bytes, and its size.
+PngImage textureImage(GLint texture) {
+    PngImage image;
+    glBindTexture(GL_TEXTURE_2D, GLuint(texture));
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &image.width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &image.height);
+    image.pixels.resize(std::size_t(image.width) * std::size_t(image.height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return image;
+}
+
+// Whether a sprite shows exactly the picture in the file.
+::testing::AssertionResult showsFile(int sprite, const char* path) {
+    const GLint texture = textureBoundBy(sprite);
+    if (texture <= 0) return ::testing::AssertionFailure() << "no picture";
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    PngImage file;
+    if (!readPngFile(path, largest, file)) return ::testing::AssertionFailure() << "unreadable";
+    const PngImage shown = textureImage(texture);
+    if (shown.width != file.width || shown.height != file.height || shown.pixels != file.pixels)
+        return ::testing::AssertionFailure() << "another picture";
+    return ::testing::AssertionSuccess();
+}
+
+// Whether the bank holds exactly the effect in the file, as the output decodes it.
+::testing::AssertionResult holdsFile(int id, const char* path) {
+    const Mix_Chunk* held = SoundBank::instance().samples[id];
+    if (!held) return ::testing::AssertionFailure() << "no sound";
+    Mix_Chunk* file = readSoundEffect(path);
+    if (!file) return ::testing::AssertionFailure() << "unreadable";
+    const bool same =
+        held->alen == file->alen && std::memcmp(held->abuf, file->abuf, file->alen) == 0;
+    releaseSoundEffect(file);
+    if (!same) return ::testing::AssertionFailure() << "another sound";
+    return ::testing::AssertionSuccess();
+}
+
+// Shuts the output the test opened, so that a later child process can open its own.
+void closeSoundOutput() {
+    SoundBank& bank = SoundBank::instance();
+    for (Mix_Chunk* sample : bank.samples) releaseSoundEffect(sample);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    bank = SoundBank{};
+}
+
+} // namespace
+
+TEST(AssetLoader, EverySoundAndPictureTheGameNamesIsInOnceLoadingIsDone) {
+    REQUIRE_GL();
+    const char* source = std::getenv("CRADLEWICK_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "CRADLEWICK_SOURCE_DIR names the game's files";
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(source); // the game's own pictures and sounds
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Backdrop& backdrop = Backdrop::instance();
+    for (int Backdrop::*sprite : backdropSprites) backdrop.*sprite = -1;
+
+    loadTitle();
+    ASSERT_TRUE(runLoader(2));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(showsFile(backdrop.*backdropSprites[i], backdropPaths[i])) << backdropPaths[i];
+    for (int slot = 0; slot < SpriteCount; ++slot)
+        EXPECT_TRUE(showsFile((*spriteRegistry)[SpriteSlot(slot)], spritePaths[slot]))
+            << spritePaths[slot];
+    ASSERT_TRUE(SoundBank::instance().open) << "no sound output to load the effects for";
+    EXPECT_EQ(SoundBank::instance().samples[0], nullptr) << "id 0 is no sound";
+    for (int id = 1; id < soundIdCount; ++id)
+        EXPECT_TRUE(holdsFile(id, soundPaths[id])) << soundPaths[id];
+
+    stopLoading();
+    closeSoundOutput();
+    std::filesystem::current_path(before);
 }
 
 TEST(AssetLoader, ABeginOnEveryTitleFrameLoadsNothingTwice) {
