@@ -2,16 +2,19 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The loaders on damaged copies of every picture and sound of the game, and on the inputs
-// the fuzz targets once broke (fuzz/regressions/): no crash, and nothing is accepted that
-// cannot be used. The real binary with the same damage is test_damaged_files.py.
+// The loader's readers, as its workers call them, on damaged copies of every picture and
+// sound of the game, and on the inputs the fuzz targets once broke (fuzz/regressions/): no
+// crash, and nothing is accepted that cannot be used. The real binary with the same damage
+// is test_damaged_files.py.
 #include "assets/PngImage.h"
 #include "assets/SoundBank.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
@@ -19,9 +22,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-// From assets/SoundBank.cpp: decodes an effect and closes src.
-Mix_Chunk* loadSoundEffect(SDL_RWops* src);
 
 namespace {
 
@@ -67,8 +67,26 @@ std::vector<unsigned char> damaged(std::vector<unsigned char> bytes, Damage kind
     return bytes;
 }
 
-Mix_Chunk* loadEffectFromMemory(const std::vector<unsigned char>& bytes) {
-    return loadSoundEffect(SDL_RWFromConstMem(bytes.data(), int(bytes.size())));
+// The bytes as a file of this process's own, for the readers that the loader's workers call.
+std::string asFile(const std::vector<unsigned char>& bytes) {
+    const std::string path = "damaged-" + std::to_string(getpid());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return path;
+}
+
+Mix_Chunk* loadEffect(const std::vector<unsigned char>& bytes) {
+    const std::string path = asFile(bytes);
+    Mix_Chunk* chunk = readSoundEffect(path.c_str());
+    std::remove(path.c_str());
+    return chunk;
+}
+
+bool loadPicture(const std::vector<unsigned char>& bytes, PngImage& image) {
+    const std::string path = asFile(bytes);
+    const bool read = readPngFile(path.c_str(), 4096, image);
+    std::remove(path.c_str());
+    return read;
 }
 
 // A dummy audio output, opened once for all the sound tests (a failure to open it fails
@@ -97,11 +115,11 @@ TEST(DamagedPictures, EveryPictureDamagedIsRefusedOrDecodesToItsOwnSize) {
     for (const std::string& path : pictures) {
         const auto bytes = readAll(path);
         PngImage original;
-        ASSERT_TRUE(decodePng(bytes.data(), bytes.size(), 4096, original)) << path;
+        ASSERT_TRUE(loadPicture(bytes, original)) << path;
         for (Damage kind : {Empty, Truncated, Corrupted}) {
             const auto broken = damaged(bytes, kind, seed++);
             PngImage image;
-            const bool decoded = decodePng(broken.data(), broken.size(), 4096, image);
+            const bool decoded = loadPicture(broken, image);
             if (kind != Corrupted) {
                 EXPECT_FALSE(decoded) << path << " damage " << kind;
             }
@@ -125,11 +143,11 @@ TEST_F(SoundOutput, EveryEffectDamagedLoadsOrStaysSilentWithoutCrashing) {
     for (const std::string& path : sounds) {
         const auto bytes = readAll(path);
         if (bytes.size() > 200000) continue; // the long music is not an effect
-        Mix_Chunk* whole = loadEffectFromMemory(bytes);
+        Mix_Chunk* whole = loadEffect(bytes);
         ASSERT_NE(whole, nullptr) << path << ": " << Mix_GetError();
         Mix_FreeChunk(whole);
         for (Damage kind : {Empty, Truncated, Corrupted}) {
-            Mix_Chunk* chunk = loadEffectFromMemory(damaged(bytes, kind, seed++));
+            Mix_Chunk* chunk = loadEffect(damaged(bytes, kind, seed++));
             if (kind == Empty) {
                 EXPECT_EQ(chunk, nullptr) << path;
             }
@@ -141,8 +159,7 @@ TEST_F(SoundOutput, EveryEffectDamagedLoadsOrStaysSilentWithoutCrashing) {
             }
         }
     }
-    EXPECT_EQ(loadSoundEffect(SDL_RWFromFile((sourceDir() + "/audio/none.wav").c_str(), "rb")),
-              nullptr);
+    EXPECT_EQ(readSoundEffect((sourceDir() + "/audio/none.wav").c_str()), nullptr);
 }
 
 // Inputs found by the fuzz targets; each must pass through both loaders unharmed.
@@ -152,10 +169,10 @@ TEST_F(SoundOutput, InputsThatOnceBrokeTheLoadersAreHandled) {
     for (const std::string& path : inputs) {
         const auto bytes = readAll(path);
         PngImage image;
-        if (decodePng(bytes.data(), bytes.size(), 4096, image)) {
+        if (loadPicture(bytes, image)) {
             EXPECT_EQ(image.pixels.size(), std::size_t(image.width) * image.height * 4) << path;
         }
-        if (Mix_Chunk* chunk = loadEffectFromMemory(bytes)) Mix_FreeChunk(chunk);
+        if (Mix_Chunk* chunk = loadEffect(bytes)) Mix_FreeChunk(chunk);
     }
 }
 
@@ -179,7 +196,7 @@ TEST_F(SoundOutput, WavesWithUntrustworthyHeadersAreRefused) {
         const std::string path = sourceDir() + "/fuzz/regressions/" + c.file;
         const auto bytes = readAll(path);
         ASSERT_GT(bytes.size(), 44u) << c.file;
-        EXPECT_EQ(loadEffectFromMemory(bytes), nullptr) << c.fault;
+        EXPECT_EQ(loadEffect(bytes), nullptr) << c.fault;
         SoundBank bank;
         bank.open = true; // the fixture's output
         bank.playMusic(path.c_str());
@@ -189,7 +206,7 @@ TEST_F(SoundOutput, WavesWithUntrustworthyHeadersAreRefused) {
     }
     // The game's own WAVE effect, whose header is honest, still loads, and plays as music.
     const std::string slapPath = sourceDir() + "/audio/slap.wav";
-    Mix_Chunk* slap = loadEffectFromMemory(readAll(slapPath));
+    Mix_Chunk* slap = loadEffect(readAll(slapPath));
     EXPECT_NE(slap, nullptr);
     if (slap) Mix_FreeChunk(slap);
     SoundBank bank;
