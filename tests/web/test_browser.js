@@ -93,7 +93,7 @@ async function play(browser, url) {
 
   const { page, player } = await openPage(browser, url);
   check(await page.locator('h1').innerText() === 'Cradlewick', 'the page does not name the game');
-  check(/Mouse only/.test(await page.locator('#how').innerText()), 'no line of how to play');
+  check(/Click or tap/.test(await page.locator('#how').innerText()), 'no line of how to play');
   check(await page.locator('footer a').getAttribute('href') === 'https://github.com/cradlewick/cradlewick',
     'no link to the source');
   check(player.box.width === 1024 && player.box.height === 768, 'the canvas is not 1024x768: ' + JSON.stringify(player.box));
