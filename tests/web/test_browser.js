@@ -9,14 +9,7 @@ const fs = require('fs');
 const path = require('path');
 
 const [scenario, buildWeb, desktopExe] = process.argv.slice(2);
-if (!buildWeb || !fs.existsSync(path.join(buildWeb, 'cradlewick.wasm'))) {
-  console.log('no web build in ' + buildWeb + ' (sh tools/web.sh --build-only makes it)');
-  process.exit(77);
-}
-try { require.resolve('playwright-core'); } catch (e) {
-  console.log('playwright-core is not installed (npm ci in tests/web)');
-  process.exit(77);
-}
+require('./ready.js').requireWebBuild(buildWeb);
 const { serve, launch, meanDifference, pixel, savePng } = require('./browser.js');
 const { WebPlayer, DesktopPlayer, playThrough, splitFades, worldToWindow, itemCentre, sleep, click } =
   require('./playthrough.js');
