@@ -14,11 +14,30 @@
 
 #include <GL/freeglut.h>
 
-void onMouseButton(int button, int state, int, int) {
+namespace {
+
+// The world point under a window pixel becomes the pointer's place.
+WorldPoint storePointer(int sx, int sy) {
+    PointerState& pointer = PointerState::instance();
+    const WorldPoint p = Camera::instance().mapPointer(sx, sy);
+    pointer.worldX = p.x;
+    pointer.worldY = p.y;
+    return p;
+}
+
+} // namespace
+
+void onMouseButton(int button, int state, int sx, int sy) {
     if (windowClosed) return;
     PointerState& pointer = PointerState::instance();
     // The wheel arrives as buttons 3 and 4; only the three real buttons are kept.
-    if (button >= 0 && button < 3) pointer.buttonState[button] = short(state);
+    if (button >= 0 && button < 3) {
+        pointer.buttonState[button] = short(state);
+        // A tap has no motion before it, and the picture may have moved under a still
+        // pointer: the button acts where it is pressed, and the held item is shown there.
+        const WorldPoint p = storePointer(sx, sy);
+        pointerMoved(p.x, p.y, false);
+    }
     if (state == GLUT_DOWN && screenState == Title) {
         startPlay(); // this press only starts the game
         return;
@@ -41,12 +60,9 @@ namespace {
 
 void trackPointer(int sx, int sy, bool buttonHeld) {
     if (windowClosed) return;
-    PointerState& pointer = PointerState::instance();
-    const WorldPoint p = Camera::instance().mapPointer(sx, sy);
-    pointer.worldX = p.x;
-    pointer.worldY = p.y;
+    const WorldPoint p = storePointer(sx, sy);
     // Only the left button makes the item act; the others just move the cursor.
-    pointerMoved(p.x, p.y, buttonHeld && pointer.buttonState[0] == GLUT_DOWN);
+    pointerMoved(p.x, p.y, buttonHeld && PointerState::instance().buttonState[0] == GLUT_DOWN);
 }
 
 } // namespace

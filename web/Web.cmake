@@ -44,6 +44,10 @@ foreach(f index.html page.css page.js)
   configure_file(web/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
 endforeach()
 
+# Touch input for the game, a script of its own beside page.js.
+configure_file(web/touch.js ${CMAKE_BINARY_DIR}/touch.js COPYONLY)
+list(APPEND site_files touch.js)
+
 list(TRANSFORM site_files PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE site_paths)
 list(FILTER site_paths EXCLUDE REGEX "cradlewick\\.(js|wasm)$")
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/cradlewick-web.zip

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the game: fetches and decodes every picture and sound with a progress bar,
 // keeps the canvas the largest 4:3 box that fits and sharp at the screen's pixel ratio, and
-// hands the decoded files to the game (cradlewick.js) before it starts.
+// hands the decoded files to the game (cradlewick.js) before it starts. Its buttons go
+// fullscreen and show how to play; sound starts with the player's first act and rests while
+// the tab is hidden.
 (function () {
   'use strict';
   var files = window.cradlewickFiles || [];
@@ -41,14 +43,56 @@
     else { canvas.width = bw; canvas.height = bh; }
   }
   window.addEventListener('resize', fit);
+  // The stage also changes size with the layout (a small screen, fullscreen) and the bars.
+  if (window.ResizeObserver) new ResizeObserver(fit).observe(stage);
+  document.addEventListener('fullscreenchange', fit);
   fit();
 
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   window.addEventListener('wheel', function (e) { e.preventDefault(); }, { passive: false });
-  // Browsers hold sound back until the player acts: the click that starts the game frees it.
-  canvas.addEventListener('mousedown', function () {
-    if (context && context.state !== 'running') context.resume();
+
+  // Browsers hold sound back until the player acts, and let it start only from an event
+  // that carries the act: a press on a touch screen does not, its lift does. Registered
+  // before touch.js, which keeps the game's touches to itself.
+  var hiddenWhileRunning = false;
+  function startSound() {
+    if (context && context.state !== 'running' && !document.hidden) context.resume();
+  }
+  ['pointerup', 'touchend', 'click', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, startSound, true);
   });
+  // A tab in the background is quiet, as the desktop game is when minimised.
+  document.addEventListener('visibilitychange', function () {
+    if (!context) return;
+    if (document.hidden) {
+      hiddenWhileRunning = context.state === 'running';
+      if (hiddenWhileRunning) context.suspend();
+    } else if (hiddenWhileRunning) {
+      hiddenWhileRunning = false;
+      context.resume();
+    }
+  });
+
+  // The game area fills the screen where the browser allows; its own way out (Escape, back)
+  // ends it, and the button does too.
+  var fullscreenButton = document.getElementById('fullscreen');
+  if (document.fullscreenEnabled && stage.requestFullscreen) {
+    fullscreenButton.hidden = false;
+    fullscreenButton.addEventListener('click', function () {
+      if (document.fullscreenElement) document.exitFullscreen();
+      else stage.requestFullscreen().catch(function (e) { console.warn('cradlewick: no fullscreen (' + e.message + ')'); });
+    });
+  }
+  // On a small screen the name, the how-to and the footer wait behind this button.
+  var aboutButton = document.getElementById('about-button');
+  function showAbout(open) {
+    document.body.classList.toggle('about-open', open);
+    aboutButton.setAttribute('aria-expanded', String(open));
+  }
+  aboutButton.addEventListener('click', function () {
+    showAbout(!document.body.classList.contains('about-open'));
+  });
+  canvas.addEventListener('pointerdown', function () { showAbout(false); });
 
   var total = 0, loaded = 0;
   files.forEach(function (f) { total += f[1]; });

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Input.h"
+#include "app/Camera.h"
 #include "app/Cursor.h"
 #include "app/Frame.h"
 #include "app/PointerState.h"
@@ -35,18 +36,18 @@ TEST_F(InputRouting, FirstPressOnTheTitleOnlyStartsPlay) {
     screenState = Title;
     itemBar.selected = -1;
     onPassiveMotion(px(40), py(63)); // over the hand on the bar
-    onMouseButton(GLUT_RIGHT_BUTTON, GLUT_DOWN, 0, 0);
+    onMouseButton(GLUT_RIGHT_BUTTON, GLUT_DOWN, px(40), py(63));
     EXPECT_EQ(screenState, Playing);
     EXPECT_EQ(itemBar.selected, -1);
-    onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0);
+    onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, px(40), py(63));
     EXPECT_EQ(itemBar.selected, 0);
 }
 
 TEST_F(InputRouting, ClickOnTheBarSelectsAndNeverTouchesTheChild) {
     child.lastTouch = {-1, -1};
     onPassiveMotion(px(40), py(44.25f));
-    onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0);
-    onMouseButton(GLUT_LEFT_BUTTON, GLUT_UP, 0, 0);
+    onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, px(40), py(44.25f));
+    onMouseButton(GLUT_LEFT_BUTTON, GLUT_UP, px(40), py(44.25f));
     EXPECT_EQ(itemBar.selected, 1);
     EXPECT_EQ(child.lastTouch.x, -1);
 }
@@ -58,10 +59,10 @@ TEST_F(InputRouting, PressRecordsTheStrokeAndReleaseActsThenForgetsIt) {
     itemBar.click(40, 25.5f); // the CD, which acts on a touch
     child.mood[1] = 0.1f;
     onPassiveMotion(px(-10), py(10));
-    onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0);
+    onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, px(-10), py(10));
     EXPECT_NEAR(child.lastTouch.x, -10, 0.1f);
     EXPECT_EQ(child.mood[1], 0.1f); // the press alone does not act
-    onMouseButton(GLUT_LEFT_BUTTON, GLUT_UP, 0, 0);
+    onMouseButton(GLUT_LEFT_BUTTON, GLUT_UP, px(-10), py(10));
     EXPECT_GT(child.mood[1], 0.1f);
     EXPECT_EQ(child.lastTouch.x, -1);
     EXPECT_EQ(child.lastTouch.y, -1);
@@ -71,7 +72,7 @@ TEST_F(InputRouting, DragWithTheLeftButtonRubs) {
     itemBar.click(40, 63); // the hand
     child.mood[1] = 0.1f;
     onPassiveMotion(px(-10), py(40.5f));
-    onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0);
+    onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, px(-10), py(40.5f));
     onMotion(px(-4), py(40.5f));
     EXPECT_GT(child.mood[1], 0.8f);
     EXPECT_NEAR(cursor.x, -4, 0.1f);
@@ -83,13 +84,13 @@ TEST_F(InputRouting, RightAndMiddleButtonsNeverAct) {
     child.mood[1] = 0.1f;
     onPassiveMotion(px(-10), py(40.5f));
     for (int button : {GLUT_RIGHT_BUTTON, GLUT_MIDDLE_BUTTON}) {
-        onMouseButton(button, GLUT_DOWN, 0, 0);
+        onMouseButton(button, GLUT_DOWN, px(-10), py(40.5f));
         onMotion(px(-2), py(40.5f)); // moves the cursor only
         EXPECT_NEAR(cursor.x, -2, 0.1f);
-        onMouseButton(button, GLUT_UP, 0, 0);
+        onMouseButton(button, GLUT_UP, px(-2), py(40.5f));
         onPassiveMotion(px(40), py(44.25f));
-        onMouseButton(button, GLUT_DOWN, 0, 0);
-        onMouseButton(button, GLUT_UP, 0, 0);
+        onMouseButton(button, GLUT_DOWN, px(40), py(44.25f));
+        onMouseButton(button, GLUT_UP, px(40), py(44.25f));
         onPassiveMotion(px(-10), py(40.5f));
     }
     EXPECT_EQ(child.mood[1], 0.1f);
@@ -105,20 +106,55 @@ TEST_F(InputRouting, WheelButtonsAreNotStoredOutsideTheThree) {
     EXPECT_EQ(pointer.worldY, before.worldY);
 }
 
-TEST_F(InputRouting, ClickWithoutMotionActsAtTheOrigin) {
-    child.loadStage(2);
-    child.x = 30;
-    child.y = 5;
-    itemBar.click(40, 25.5f);
-    child.mood[1] = 0.1f;
-    onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0);
-    onMouseButton(GLUT_LEFT_BUTTON, GLUT_UP, 0, 0);
-    EXPECT_EQ(child.mood[1], 0.1f); // the child is far from (0, 0)
-    child.x = 0;
-    itemBar.click(40, 25.5f);
-    onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0);
-    onMouseButton(GLUT_LEFT_BUTTON, GLUT_UP, 0, 0);
-    EXPECT_GT(child.mood[1], 0.1f);
+// A press and a release act where they happen, whatever motion came before them: a tap
+// brings no motion, and the picture may move under a still pointer. None: no motion at all.
+TEST_F(InputRouting, PressAndReleaseActWhereTheyHappen) {
+    constexpr float none = -99;
+    struct Case {
+        const char* what;
+        WorldPoint seen; // where the last motion left the pointer
+        WorldPoint press, release;
+        int picked;      // selected before the press: 2 is the CD, which acts on a touch
+        int pickedAfter; // the CD is put down once it has acted
+        bool acts;
+    };
+    const Case cases[] = {
+        {"a tap on an item, no motion ever",
+         {none, none},
+         {40, 44.25f},
+         {40, 44.25f},
+         -1,
+         1,
+         false},
+        {"a tap on an item, last seen on the child", {-10, 10}, {40, 63}, {40, 63}, 2, 0, false},
+        {"a tap on the child, last seen on the bar", {40, 63}, {-10, 10}, {-10, 10}, 2, -1, true},
+        {"a tap on the child, no motion ever", {none, none}, {-10, 10}, {-10, 10}, 2, -1, true},
+        {"a tap beside the child, last seen on it", {-10, 10}, {-40, 60}, {-40, 60}, 2, 2, false},
+        {"pressed on the child, released beside it", {-10, 10}, {-10, 10}, {-40, 60}, 2, 2, false},
+        {"pressed beside the child, released on it", {-40, 60}, {-40, 60}, {-10, 10}, 2, -1, true},
+        {"a click after the mouse moved there", {-10, 10}, {-10, 10}, {-10, 10}, 2, -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        child.loadStage(2);
+        child.x = -10;
+        child.y = 10;
+        child.mood[1] = 0.1f;
+        PointerState::instance() = PointerState{};
+        if (c.seen.x != none) onPassiveMotion(px(c.seen.x), py(c.seen.y));
+        itemBar.selected = c.picked;
+        onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, px(c.press.x), py(c.press.y));
+        // The held item comes down under the finger.
+        EXPECT_NEAR(cursor.x, c.press.x, 0.1f);
+        EXPECT_NEAR(cursor.y, c.press.y, 0.1f);
+        EXPECT_NEAR(pointerX, c.press.x, 0.1f);
+        EXPECT_NEAR(pointerY, c.press.y, 0.1f);
+        onMouseButton(GLUT_LEFT_BUTTON, GLUT_UP, px(c.release.x), py(c.release.y));
+        EXPECT_NEAR(cursor.x, c.release.x, 0.1f);
+        EXPECT_NEAR(PointerState::instance().worldY, c.release.y, 0.1f);
+        EXPECT_EQ(itemBar.selected, c.pickedAfter);
+        EXPECT_EQ(child.mood[1] > 0.1f, c.acts);
+    }
 }
 
 TEST_F(InputRouting, KeysOtherThanEscapeAreIgnored) {

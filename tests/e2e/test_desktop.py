@@ -12,9 +12,10 @@ import subprocess
 import tempfile
 import time
 
-from gamedriver import (BABY_BODY, WINDOW_H, WINDOW_W, Game, TestFailure, check,
-                        distinct_colours, fade_started, run_main, run_tool, screenshot,
-                        slap_and_comfort_baby, world_to_window)
+from gamedriver import (BABY_BODY, BABY_HEAD, UNITS_PER_PIXEL, WINDOW_H, WINDOW_W, Game,
+                        TestFailure, check, distinct_colours, fade_started, item_centre,
+                        mean_difference, run_main, run_tool, screenshot, slap_and_comfort_baby,
+                        world_to_window)
 
 
 class WindowManager:
@@ -159,6 +160,101 @@ def starts_in_fullscreen(exe):
         check_window_again(game, "F11 from --fullscreen")
 
 
+def key_where_the_pointer_is(game, name):
+    """A key to the game with the pointer left where it is."""
+    run_tool("xdotool", "windowfocus", "--sync", game.window)
+    run_tool("xdotool", "key", name)
+
+
+def to_world(layout, sx, sy):
+    """The world point under screen pixel (sx, sy), the picture at layout (origin, scale)."""
+    (ox, oy), scale = layout
+    return (((sx - ox) / scale - WINDOW_W / 2) * UNITS_PER_PIXEL,
+            (WINDOW_H - (sy - oy) / scale) * UNITS_PER_PIXEL)
+
+
+def baby_distance(point):
+    """How far the point lies from the nearer of the baby's body and head centres."""
+    return min(((point[0] - cx) ** 2 + (point[1] - cy) ** 2) ** 0.5
+               for cx, cy in (BABY_BODY, BABY_HEAD))
+
+
+def item_held(game, layout, seconds=5):
+    """Whether a picked item follows the pointer: the wall at (-35, 55) with the pointer on
+    it against the same wall with the pointer away, waiting for the frames that show it."""
+    game.origin, game.scale = layout
+    x, y = game.screen_point(*world_to_window(-35, 55))
+    box = (x - 40, y - 40, x + 40, y + 40)
+    game.move_world(-35, 15)
+    deadline = time.monotonic() + seconds
+    away, settled = screenshot(), False
+    while not settled and time.monotonic() < deadline:
+        time.sleep(0.2)
+        now = screenshot()
+        settled, away = mean_difference(away, now, box) < 1, now
+    game.move_world(-35, 55)
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if mean_difference(away, screenshot(), box) > 8:
+            return True
+        time.sleep(0.1)
+    return False
+
+
+def presses_where_the_picture_moved(exe):
+    """F11 moves the picture under a still pointer; a press with no motion before it acts
+    where the pointer now is on the picture: a click picks the item now under it, and a
+    stroke pressed beside the baby, where the picture showed the baby before, slaps."""
+    with WindowManager(), ManagedGame(exe) as game:
+        width, height = screen_size()
+        x, y, scale = picture_on_screen(width, height)
+        window, full = (game.origin, 1.0), ((x, y), scale)
+        # Play starts once everything is loaded, late on a busy machine: until the room shows,
+        # a press would only start it.
+        whole = (window[0][0], window[0][1], window[0][0] + WINDOW_W, window[0][1] + WINDOW_H)
+        title = screenshot()
+        game.click(*world_to_window(-35, 55))
+        game.wait_for(lambda: mean_difference(title, screenshot(), whole) > 10, 60,
+                      "the room to replace the title")
+        time.sleep(0.5)
+
+        # The pointer where the striking hand will be once the picture fills the screen.
+        game.origin, game.scale = full
+        game.move(*item_centre(1))
+        key_where_the_pointer_is(game, "F11")
+        wait_geometry(game, (width, height), "the window to fill the screen after F11")
+        game.press()
+        game.release()
+        check(item_held(game, full), "a click with no motion after F11 picked nothing")
+
+        # A point on the baby in fullscreen and beside it in the window, where the pointer
+        # rests (the game sees it in fullscreen) while F11 brings the window back.
+        (wx, wy), _ = window
+        spots = [(sx, sy) for sx in range(wx + 20, wx + 700, 4)
+                 for sy in range(wy + 20, wy + 748, 4)
+                 if baby_distance(to_world(full, sx, sy)) < 12
+                 and baby_distance(to_world(window, sx, sy)) > 18]
+        check(spots, "no point lies on the baby in fullscreen and beside it in the window")
+        spot = spots[len(spots) // 2]
+        game.move_screen(*spot)
+        key_where_the_pointer_is(game, "F11")
+        wait_geometry(game, (WINDOW_W, WINDOW_H), "the window to be 1024x768 after F11 again")
+        check(game.geometry()[:2] == window[0], "the window came back elsewhere: %s, not %s"
+              % (game.geometry()[:2], window[0]))
+        game.origin, game.scale = window
+        start = to_world(window, *spot)
+        game.press()
+        steps = []
+        for k in range(1, 13):
+            at = [a + (b - a) * k / 12 for a, b in zip(start, BABY_BODY)]
+            px, py = game.screen_point(*world_to_window(*at))
+            steps += ["mousemove", str(px), str(py), "sleep", "0.02"]
+        run_tool("xdotool", *steps, timeout=60)
+        game.release()
+        check(not item_held(game, window),
+              "a stroke pressed with no motion beside the baby (on it before F11) did not slap")
+
+
 def silent(data):
     return not any(data)
 
@@ -199,4 +295,5 @@ run_main([
      fullscreen_and_back),
     ("--fullscreen starts in fullscreen", starts_in_fullscreen),
     ("iconified the music pauses; restored the game goes on", iconified_the_music_pauses_and_the_game_goes_on),
+    ("a press with no motion after F11 acts where the picture now is", presses_where_the_picture_moved),
 ])

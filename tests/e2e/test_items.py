@@ -33,7 +33,14 @@ def box_at(game, spot):
 
 
 def start_playing(game):
+    x, y = game.origin
+    title = screenshot()
     game.click(*SPOT_A)
+    # Play starts once everything is loaded, late on a busy machine: wait for the room.
+    if image_exists("titlescreen.png") or image_exists("background.png"):
+        game.wait_for(lambda: mean_difference(title, screenshot(),
+                                              (x, y, x + WINDOW_W, y + WINDOW_H)) > 10,
+                      60, "the room to replace the title")
     time.sleep(0.8)
 
 

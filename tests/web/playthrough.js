@@ -52,6 +52,8 @@ class WebPlayer {
     await this.page.goto(url);
     await this.page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 120000 });
     this.box = await this.page.locator('#canvas').boundingBox();
+    // On a busy machine the first frame comes late: wait until it covers the black canvas.
+    for (let i = 0; i < 600 && !(await this.shot()).rgb.some((v) => v > 40); i++) await sleep(100);
     await sleep(500);
   }
   async move(x, y) { await this.page.mouse.move(this.box.x + x, this.box.y + y); }

@@ -9,14 +9,7 @@ const fs = require('fs');
 const path = require('path');
 
 const [scenario, buildWeb, desktopExe] = process.argv.slice(2);
-if (!buildWeb || !fs.existsSync(path.join(buildWeb, 'cradlewick.wasm'))) {
-  console.log('no web build in ' + buildWeb + ' (sh tools/web.sh --build-only makes it)');
-  process.exit(77);
-}
-try { require.resolve('playwright-core'); } catch (e) {
-  console.log('playwright-core is not installed (npm ci in tests/web)');
-  process.exit(77);
-}
+require('./ready.js').requireWebBuild(buildWeb);
 const { serve, launch, meanDifference, pixel, savePng } = require('./browser.js');
 const { WebPlayer, DesktopPlayer, playThrough, splitFades, worldToWindow, itemCentre, sleep, click } =
   require('./playthrough.js');
@@ -93,7 +86,7 @@ async function play(browser, url) {
 
   const { page, player } = await openPage(browser, url);
   check(await page.locator('h1').innerText() === 'Cradlewick', 'the page does not name the game');
-  check(/Mouse only/.test(await page.locator('#how').innerText()), 'no line of how to play');
+  check(/Click or tap/.test(await page.locator('#how').innerText()), 'no line of how to play');
   check(await page.locator('footer a').getAttribute('href') === 'https://github.com/cradlewick/cradlewick',
     'no link to the source');
   check(player.box.width === 1024 && player.box.height === 768, 'the canvas is not 1024x768: ' + JSON.stringify(player.box));
