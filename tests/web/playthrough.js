@@ -51,6 +51,9 @@ class WebPlayer {
   async start(url) {
     await this.page.goto(url);
     await this.page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 120000 });
+    // The baby stage's files are in: a click on the title plays at once, as on the desktop.
+    await this.page.waitForFunction(() => !window.cradlewickLoader || window.cradlewickLoader.missing(1) === 0,
+      null, { timeout: 120000 });
     this.box = await this.page.locator('#canvas').boundingBox();
     await sleep(500);
   }
@@ -200,4 +203,5 @@ async function playThrough(player, { onBaby = async () => {}, toScope = false } 
   return shots;
 }
 
-module.exports = { WebPlayer, DesktopPlayer, playThrough, splitFades, worldToWindow, itemCentre, sleep, waitFor, click };
+module.exports = { WebPlayer, DesktopPlayer, playThrough, splitFades, worldToWindow, itemCentre, sleep, waitFor, click,
+  dragWorld, sweepRoom, BABY_BESIDE, BABY_BODY, BABY_HEAD };
