@@ -188,8 +188,10 @@ bool loadingStep() {
     int taken[maxJobs];
     int count = 0;
     if (!workers) {
-        // No threads: decode here the first file that has arrived, one a step.
-        for (int i = firstOpen; i < queued && count == 0; ++i)
+        // No threads: decode here the files that have arrived, in queue order, for a few
+        // milliseconds a step.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(8);
+        for (int i = firstOpen; i < queued && std::chrono::steady_clock::now() < until; ++i)
             if (!jobs[i].done && fileArrived(jobs[i].path)) {
                 taken[count++] = i;
                 decode(jobs[i]);

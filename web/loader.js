@@ -63,6 +63,7 @@
       all = all && settled(e);
     }
     strip.hidden = !started || all || !total;
+    if (started && all && awaited === 0) register();
     if (strip.hidden) return;
     var fraction = got / total;
     strip.lastChild.value = fraction;
@@ -168,13 +169,22 @@
     });
   }
 
+  // A file's place among the fetches is free once its bytes are in; it decodes meanwhile.
   function start(path) {
     var entry = entries[path];
     entry.state = 'fetching';
     fetching++;
+    var fetched = false;
+    function done() {
+      if (fetched) return;
+      fetched = true;
+      fetching--;
+      next();
+    }
     var stored = null;
     return fetchFile(path, entry).then(function (blob) {
       stored = blob;
+      done();
       var decode = /\.png$/.test(path) ? decodePicture : decodeSound;
       return decode(path, blob, entry).catch(function (e) {
         throw new Error('cannot decode ' + path + ' (' + (e && e.message || e) + ')');
@@ -189,7 +199,7 @@
       entry.state = 'failed';
     }).then(function () {
       if (stored) store(path, stored);
-      fetching--;
+      done();
       var sound = audio();
       if (sound && sound.arrived) sound.arrived(path);
       if (path === title) titleIn();
@@ -248,15 +258,17 @@
         if (runtimeReady) runtimeReady();
         started = true;
         showProgress();
-        register();
       });
     });
   };
 
-  // The service worker, once the title is up. A new build's worker waits until it has the
-  // whole new site; then it takes over at once and the page starts again from the new site.
+  // The service worker, once the baby's files are in, so that it takes nothing from them. A
+  // new build's worker waits until it has the whole new site; the next page that opens lets it
+  // take over, and starts again from the new site.
+  var registered = false;
   function register() {
-    if (!('serviceWorker' in navigator)) return;
+    if (registered || !('serviceWorker' in navigator)) return;
+    registered = true;
     var hadController = !!navigator.serviceWorker.controller;
     navigator.serviceWorker.addEventListener('controllerchange', function () {
       if (hadController) location.reload();

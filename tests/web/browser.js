@@ -56,18 +56,26 @@ function serve(root, { missing = [], damaged = [], held = [], folder = '' } = {}
 
 const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 
+const launchOptions = {
+  executablePath: chromiumPath,
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+};
+
 // playwright-core gives every launch a fresh profile (its own --user-data-dir).
 function launch() {
-  return chromium.launch({
-    executablePath: chromiumPath,
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-  });
+  return chromium.launch(launchOptions);
 }
 
-module.exports = { serve, launch, chromiumPath };
+// A browser context on a profile of its own in dir, not an incognito one: what a player's
+// browser is when it installs a site.
+function launchProfile(dir, options = {}) {
+  return chromium.launchPersistentContext(dir, { ...launchOptions, ...options });
+}
+
+module.exports = { serve, launch, launchProfile, chromiumPath };
 
 // --- pictures: RGB images from PNG (the browser's screenshots) and PPM (the X server's) ---
 

@@ -22,7 +22,7 @@ try { require.resolve('playwright-core'); } catch (e) {
   console.log('playwright-core is not installed (npm ci in tests/web)');
   process.exit(77);
 }
-const { serve, launch, decodePng, meanDifference, pixel, savePng } = require('./browser.js');
+const { serve, launch, launchProfile, decodePng, meanDifference, pixel, savePng } = require('./browser.js');
 const { WebPlayer, splitFades, worldToWindow, itemCentre, sleep, waitFor, click, dragWorld,
   BABY_BESIDE, BABY_BODY, BABY_HEAD } = require('./playthrough.js');
 
@@ -296,8 +296,9 @@ async function update(browser, root) {
 async function install(browser, root) {
   const folder = 'games/cradlewick/';
   const { server, url, served } = await serve(root, { folder });
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'cradlewick-profile-'));
   try {
-    const context = await newContext(browser);
+    const context = await launchProfile(profile, { viewport: { width: 1024, height: 900 } });
     const { page, player } = await openPage(context, url);
     await page.evaluate(() => navigator.serviceWorker.ready);
     const session = await context.newCDPSession(page);
@@ -326,6 +327,7 @@ async function install(browser, root) {
     await context.close();
   } finally {
     server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
   }
 }
 
