@@ -13,7 +13,6 @@
   var title = 'images/titlescreen.png'; // drawn before anything else
   var mostAtOnce = 4; // fetches under way together: enough to hide latency, few enough for order
   var stage = document.getElementById('stage');
-  var canvas = document.getElementById('canvas');
 
   var sizes = {};
   files.forEach(function (f) { sizes[f[0]] = f[1]; });
@@ -71,8 +70,9 @@
       Math.floor(fraction * 100) + ' %';
   }
 
+  // A page the worker serves has its files in the cache already.
   function store(path, blob) {
-    if (!window.caches) return;
+    if (!window.caches || (navigator.serviceWorker && navigator.serviceWorker.controller)) return;
     storing++;
     caches.open(cacheName).then(function (cache) {
       return cache.put(path, new Response(blob, { headers: { 'Content-Type': blob.type || 'application/octet-stream' } }));
