@@ -262,21 +262,22 @@
     });
   };
 
-  // The service worker, once the baby's files are in, so that it takes nothing from them. A
-  // new build's worker waits until it has the whole new site; the next page that opens lets it
-  // take over, and starts again from the new site.
+  // The service worker, registered once the baby's files are in, so that it takes nothing
+  // from them. A new build's worker waits until it has the whole new site; a page that opens
+  // while it waits lets it take over at once, before play can begin, and starts again
+  // from the new site.
   var registered = false;
   function register() {
     if (registered || !('serviceWorker' in navigator)) return;
     registered = true;
-    var hadController = !!navigator.serviceWorker.controller;
-    navigator.serviceWorker.addEventListener('controllerchange', function () {
-      if (hadController) location.reload();
-    });
-    navigator.serviceWorker.register('sw.js').then(function (registration) {
-      if (registration.waiting && hadController) registration.waiting.postMessage('take over');
-    }).catch(function (e) {
+    navigator.serviceWorker.register('sw.js').catch(function (e) {
       console.warn('cradlewick: no offline copy (' + e.message + ')');
+    });
+  }
+  if ('serviceWorker' in navigator && navigator.serviceWorker.controller) {
+    navigator.serviceWorker.addEventListener('controllerchange', function () { location.reload(); });
+    navigator.serviceWorker.getRegistration().then(function (registration) {
+      if (registration && registration.waiting) registration.waiting.postMessage('take over');
     });
   }
 })();
