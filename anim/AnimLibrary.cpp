@@ -74,3 +74,15 @@ AnimLibrary::AnimLibrary() {
 }
 
 AnimClip& AnimLibrary::clip(int index) { return this->*clipTable[index].clip; }
+
+void markClipFiles(AnimClip AnimLibrary::*clip, bool* sprites, bool* sounds) {
+    for (const ClipRow& row : clipTable) {
+        if (row.clip != clip) continue;
+        for (int i = 0; i < row.frameCount; ++i) {
+            if (row.frames[i].slot == soundFrame)
+                sounds[row.frames[i].sound] = true;
+            else
+                sprites[row.frames[i].slot] = true;
+        }
+    }
+}

@@ -37,5 +37,8 @@ struct AnimLibrary {
     AnimClip& clip(int index);
 };
 
+// Marks, by sprite slot and by sound id, the pictures a clip shows and the effects it plays.
+void markClipFiles(AnimClip AnimLibrary::*clip, bool* sprites, bool* sounds);
+
 extern AnimLibrary*
     animLibrary; // made at start-up after the sprites, released when the window closes

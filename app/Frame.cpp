@@ -18,9 +18,12 @@
 #include "child/Child.h"
 #include "items/ItemBar.h"
 #include "stage/RuleBook.h"
+#include "stage/StageFiles.h"
 #include "stage/Transition.h"
 
 #include <GL/freeglut.h>
+
+#include <cmath>
 
 namespace {
 
@@ -41,6 +44,16 @@ void clearFrame(GLbitfield buffers) {
     glClearColor(1, 1, 1, 1);
     glClear(buffers);
     glDisable(GL_SCISSOR_TEST);
+}
+
+// A fade about to reach full white stays there while the next stage's files are on their way.
+bool holdsAtWhite(Transition& fade, float dt) {
+    const float half = fade.duration * 0.5f;
+    const int next = stageAfter(child.stageKind);
+    const bool holds = !fade.switched && fade.elapsed + dt >= half && !stageReady(next);
+    awaitStage(holds ? next : 0);
+    if (holds) fade.elapsed = std::nextafter(half, 0.0f);
+    return holds;
 }
 
 } // namespace
@@ -65,7 +78,7 @@ void startUp() {
 }
 
 void startPlay() {
-    if (loadingDone())
+    if (stageReady(1))
         screenState = Playing;
     else
         playRequested = true;
@@ -78,7 +91,7 @@ void updateWorld(float dt) {
         ruleBook.evaluate();
     }
     // The rules may just have started a fade; it gets its first step in this frame.
-    if (currentTransition) {
+    if (currentTransition && !holdsAtWhite(*currentTransition, dt)) {
         currentTransition->advance(dt);
         if (currentTransition->finaleOver) {
             screenState = Ended; // the fade holds at full white
@@ -155,9 +168,10 @@ void onDisplay() {
 
 void onIdle() {
     if (windowClosed) return;
-    // While loading the title stays as it is: no frames, the time goes to the uploads.
-    if (!loadingDone() && !loadingStep()) return;
-    if (playRequested && loadingDone()) {
+    // While loading the title stays as it is: no frames, the time goes to the uploads. Where
+    // the later stages stream in, frames go on.
+    if (!loadingDone() && !loadingStep() && !playsWhileLoading()) return;
+    if (playRequested && stageReady(1)) {
         screenState = Playing;
         playRequested = false; // a later title (a new game in the browser) waits for its click
     }

@@ -36,15 +36,12 @@ void onWebMouseButton(int button, int state, int x, int y) {
 
 } // namespace
 
-extern "C" void cradlewick_gl_base_level_only();
-
 void endGame() { SoundBank::instance().playMusic(nullptr); }
 
 int main(int argc, char** argv) {
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
     glutCreateWindow("Cradlewick");
-    cradlewick_gl_base_level_only();
     Camera::instance().fixedWindow = false; // the page decides the canvas's size
 
     glutReshapeFunc(onReshape);

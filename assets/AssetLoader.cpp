@@ -6,11 +6,13 @@
 #include "assets/MipChain.h"
 #include "assets/SoundBank.h"
 #include "assets/SpriteRegistry.h"
+#include "stage/StageFiles.h"
 
 #include <GL/gl.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -22,7 +24,9 @@ struct Job {
     const char* path = nullptr;
     int sprite = -1; // a picture: the sprite to fill
     int soundId = 0; // an effect: its id
-    MipChain chain;  // a decoded picture
+    int stage = 0;   // the first stage that uses the file
+    bool done = false;
+    MipChain chain; // a decoded picture
     Mix_Chunk* chunk = nullptr;
 };
 
@@ -34,7 +38,10 @@ int inFlight = 0;   // decoded or being decoded, not yet taken by the main threa
 int finished = 0;   // taken by the main thread
 int ready[maxJobs]; // decoded, waiting for the main thread
 int readyCount = 0;
-bool begun = false, stopping = false;
+int queuedFor[stageCount + 1], doneFor[stageCount + 1]; // jobs by stage
+int firstOpen = 0;                                      // jobs before it are all done
+int awaited = 0;                                        // the stage play waits for, or 0
+bool begun = false, stopping = false, bankOpen = false;
 GLint maxTextureSize = 0;
 int mostInFlight = 0; // decoded pictures held at once: the main thread uploads them as they come
 
@@ -44,11 +51,12 @@ std::vector<std::thread>* workers = nullptr;
 
 void decode(Job& job) {
     if (job.soundId) {
-        job.chunk = readSoundEffect(job.path);
+        if (bankOpen) job.chunk = readSoundEffect(job.path);
         return;
     }
     PngImage image;
-    if (readPngFile(job.path, maxTextureSize, image)) buildMipChain(std::move(image), job.chain);
+    if (readPngFile(job.path, maxTextureSize, image))
+        buildMipChain(std::move(image), job.chain, loaderBuildsMipmaps());
 }
 
 // Main thread: the GL part of a picture, or the effect into the bank.
@@ -79,10 +87,55 @@ void work() {
     }
 }
 
-void queuePicture(const char* path, int sprite) {
+void queueJob(const char* path, int sprite, int soundId, int stage) {
     Job& job = jobs[queued++];
     job.path = path;
     job.sprite = sprite;
+    job.soundId = soundId;
+    job.stage = stage;
+    ++queuedFor[stage];
+    requestFile(path, stage);
+}
+
+// Every file once, under the first stage that uses it, stage by stage; the music after its
+// stage's pictures and effects, since play need not wait for it. Files no stage uses come
+// with the last.
+void queueByStage() {
+    Backdrop& backdrop = Backdrop::instance();
+    bool rooms[3] = {}, sprites[SpriteCount] = {}, sounds[soundIdCount] = {};
+    for (int stage = 1; stage <= stageCount + 1; ++stage) {
+        StageFiles files = stageFiles(stage);
+        const int into = stage > stageCount ? stageCount : stage;
+        if (stage > stageCount) {
+            for (bool& used : files.sprites) used = true;
+            for (bool& used : files.sounds) used = true;
+        }
+        for (int room = 0; room < 3; ++room)
+            if ((room == files.room || stage > stageCount) && !rooms[room]) {
+                rooms[room] = true;
+                queueJob(backdropPaths[room], backdrop.*backdropSprites[room], 0, into);
+            }
+        forEachSlotInLoadOrder([&](SpriteSlot slot) {
+            if (!files.sprites[slot] || sprites[slot]) return;
+            sprites[slot] = true;
+            queueJob(spritePaths[slot], (*spriteRegistry)[slot], 0, into);
+        });
+        for (int id = 1; id < soundIdCount; ++id)
+            if (files.sounds[id] && !sounds[id]) {
+                sounds[id] = true;
+                queueJob(soundPaths[id], -1, id, into);
+            }
+        if (files.music) requestFile(files.music, stage + 1);
+    }
+}
+
+void take(int index) {
+    Job& job = jobs[index];
+    finish(job);
+    job.done = true;
+    ++doneFor[job.stage];
+    ++finished;
+    while (firstOpen < queued && jobs[firstOpen].done) ++firstOpen;
 }
 
 void joinWorkers() {
@@ -112,9 +165,7 @@ void loadTitle() {
     decode(title);
     finish(title);
 
-    for (int i = 0; i < 3; ++i) queuePicture(backdropPaths[i], backdrop.*backdropSprites[i]);
-    forEachSlotInLoadOrder(
-        [](SpriteSlot slot) { queuePicture(spritePaths[slot], (*spriteRegistry)[slot]); });
+    queueByStage();
 }
 
 void beginLoading(int threads) {
@@ -125,12 +176,7 @@ void beginLoading(int threads) {
     // opens, and a fork is best made with one thread.
     SoundBank& bank = SoundBank::instance();
     bank.openOutput();
-    if (bank.open)
-        for (int id = 1; id < soundIdCount; ++id) {
-            Job& job = jobs[queued++];
-            job.path = soundPaths[id];
-            job.soundId = id;
-        }
+    bankOpen = bank.open;
     if (threads <= 0) return;
     mostInFlight = threads + 2;
     workers = new std::vector<std::thread>;
@@ -142,17 +188,21 @@ bool loadingStep() {
     int taken[maxJobs];
     int count = 0;
     if (!workers) {
-        // No threads: decode one file here, a step at a time.
-        taken[count++] = nextJob;
-        decode(jobs[nextJob++]);
+        // No threads: decode here the files that have arrived, in queue order, for a few
+        // milliseconds a step.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(8);
+        for (int i = firstOpen; i < queued && std::chrono::steady_clock::now() < until; ++i)
+            if (!jobs[i].done && fileArrived(jobs[i].path)) {
+                taken[count++] = i;
+                decode(jobs[i]);
+            }
     } else {
         std::unique_lock<std::mutex> lock(mutex);
         resultWaiting.wait_for(lock, std::chrono::milliseconds(5), [] { return readyCount > 0; });
         for (int i = 0; i < readyCount; ++i) taken[count++] = ready[i];
         readyCount = 0;
     }
-    for (int i = 0; i < count; ++i) finish(jobs[taken[i]]);
-    finished += count;
+    for (int i = 0; i < count; ++i) take(taken[i]);
     if (workers) {
         std::lock_guard<std::mutex> lock(mutex);
         inFlight -= count;
@@ -165,12 +215,32 @@ bool loadingStep() {
 
 bool loadingDone() { return finished == queued; }
 
+bool stageReady(int stage) {
+    if (!playsWhileLoading()) return loadingDone();
+    for (int s = 1; s <= stage && s <= stageCount; ++s)
+        if (doneFor[s] < queuedFor[s]) return false;
+    return true;
+}
+
+int queuedStageOf(const char* path) {
+    for (int i = 0; i < queued; ++i)
+        if (std::strcmp(jobs[i].path, path) == 0) return jobs[i].stage;
+    return 0;
+}
+
+void awaitStage(int stage) {
+    if (stage == awaited) return;
+    awaited = stage;
+    showAwaitedStage(stage);
+}
+
 void stopLoading() {
     joinWorkers();
     for (int i = 0; i < queued; ++i) {
         releaseSoundEffect(jobs[i].chunk);
         jobs[i] = Job{};
     }
-    queued = nextJob = inFlight = finished = readyCount = 0;
-    begun = false;
+    queued = nextJob = inFlight = finished = readyCount = firstOpen = 0;
+    for (int s = 0; s <= stageCount; ++s) queuedFor[s] = doneFor[s] = 0;
+    begun = bankOpen = false;
 }

@@ -2,6 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/AssetLoader.h"
 
-// The browser build has no threads, and the page has decoded every file already: the main
-// thread takes them one a step.
+// The page's loader (web/loader.js, through web/library_cradlewick.js) fetches and decodes
+// the files in the order the game asks for them.
+extern "C" {
+void cradlewick_request(const char* path, int stage);
+int cradlewick_arrived(const char* path);
+void cradlewick_await(int stage);
+}
+
+// The browser build has no threads: the main thread takes each file as it arrives.
 int loaderThreadCount() { return 0; }
+void requestFile(const char* path, int stage) { cradlewick_request(path, stage); }
+bool fileArrived(const char* path) { return cradlewick_arrived(path) != 0; }
+bool playsWhileLoading() { return true; }
+// Only the base level is ever sampled, and WebGL refuses the smaller levels of the pictures
+// whose sides are not powers of two.
+bool loaderBuildsMipmaps() { return false; }
+void showAwaitedStage(int stage) { cradlewick_await(stage); }

@@ -29,11 +29,11 @@ void halve(const PngImage& src, PngImage& dst) {
 
 } // namespace
 
-void buildMipChain(PngImage&& base, MipChain& out) {
+void buildMipChain(PngImage&& base, MipChain& out, bool smallerLevels) {
     out.levels.clear();
     if (base.width <= 0 || base.height <= 0) return;
     int count = 1;
-    for (int w = base.width, h = base.height; w > 1 || h > 1;
+    for (int w = base.width, h = base.height; smallerLevels && (w > 1 || h > 1);
          w = w > 1 ? w / 2 : 1, h = h > 1 ? h / 2 : 1)
         ++count;
     out.levels.resize(std::size_t(count));

@@ -13,8 +13,8 @@ struct MipChain {
     std::vector<PngImage> levels; // level 0 is the picture itself
 };
 
-// Takes base as level 0 and adds the smaller levels.
-void buildMipChain(PngImage&& base, MipChain& out);
+// Takes base as level 0 and adds the smaller levels, unless told not to.
+void buildMipChain(PngImage&& base, MipChain& out, bool smallerLevels = true);
 
 // Uploads every level into a new texture with these wrap and filter settings; 0 for an empty
 // chain.

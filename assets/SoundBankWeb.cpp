@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Sound in the browser, through Web Audio (web/library_cradlewick.js). The page fetched and
-// decoded every sound before the game started; a file it could not is silence.
+// Sound in the browser, through Web Audio (web/library_cradlewick.js). The page's loader
+// decodes each sound as it arrives; a file it could not is silence.
 #include "assets/SoundBank.h"
 
 extern "C" {
@@ -17,7 +17,7 @@ void SoundBank::openOutput() {
     pendingMusic = nullptr;
 }
 
-// The page has decoded every effect already; the bank plays them by path.
+// The page decodes the effects as they arrive; the bank plays them by path.
 Mix_Chunk* readSoundEffect(const char*) { return nullptr; }
 void releaseSoundEffect(Mix_Chunk*) {}
 

@@ -5,7 +5,9 @@
 // the scope view against an empty page's requestAnimationFrame in the same run, with CPU
 // time per frame. The game carries no instrumentation: an init script wraps WebGL's clear
 // (one per game frame) and requestAnimationFrame from outside.
-//   node bench/web_bench.js [--build-web DIR] [--seconds S] [--rounds N]
+// With --networks: loading under two emulated networks instead (first visit with the cache
+// disabled, then visits served by the service worker).
+//   node bench/web_bench.js [--build-web DIR] [--seconds S] [--rounds N] [--networks]
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -29,6 +31,7 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Times of every game frame (its first clear of the colour buffer) and of every animation
 // frame, in the page's clock.
+// The first clear with the stencil buffer is the first frame of play (the title clears none).
 const watchFrames = () => {
   window.benchFrames = [];
   window.benchFirstFrame = null;
@@ -41,6 +44,10 @@ const watchFrames = () => {
         window.benchFirstFrame = now;
         // On screen with the next frame the browser presents.
         requestAnimationFrame((t) => { window.benchTitleShown = t; });
+      }
+      if (mask & 0x400 && window.benchPlayShown === undefined) {
+        window.benchPlayShown = null;
+        requestAnimationFrame((t) => { window.benchPlayShown = t; });
       }
     }
     return clear.call(this, mask);
@@ -169,6 +176,94 @@ async function openGame(browser, url, query) {
 let raised = false;
 try { os.setPriority(-10); raised = true; } catch (e) { /* not allowed */ }
 
+const networks = [
+  { name: '10 Mbit/s, 40 ms', latency: 40, bytesPerSecond: 10e6 / 8 },
+  { name: '4 Mbit/s, 80 ms', latency: 80, bytesPerSecond: 4e6 / 8 },
+];
+
+// One load on an emulated network: navigation to the title on screen, to the baby stage on
+// screen after a click at the title's first sight, and to the last picture or sound received.
+async function loadOnce(context, url, network) {
+  const page = await context.newPage();
+  await page.addInitScript(watchFrames);
+  const session = await context.newCDPSession(page);
+  await session.send('Network.enable');
+  await session.send('Network.setCacheDisabled', { cacheDisabled: true });
+  await session.send('Network.emulateNetworkConditions', { offline: false, latency: network.latency,
+    downloadThroughput: network.bytesPerSecond, uploadThroughput: network.bytesPerSecond });
+  await page.goto(url, { waitUntil: 'commit' });
+  await page.waitForFunction(() => window.benchTitleShown !== undefined, null, { timeout: 180000, polling: 10 });
+  const box = await page.locator('#canvas').boundingBox();
+  await page.mouse.click(box.x + 150, box.y + 200);
+  await page.waitForFunction(() => window.benchPlayShown, null, { timeout: 180000, polling: 10 });
+  // Every picture and sound the site lists has been received, by the page or its worker.
+  const everything = await page.waitForFunction(() => {
+    const files = (window.cradlewickFiles || []).map((f) => f[0]);
+    const ends = {};
+    for (const e of performance.getEntriesByType('resource')) {
+      const name = decodeURIComponent(new URL(e.name).pathname).replace(/^\//, '');
+      if (e.responseEnd > 0) ends[name] = Math.max(ends[name] || 0, e.responseEnd);
+    }
+    if (!files.length || !files.every((f) => ends[f])) return false;
+    return Math.max(...files.map((f) => ends[f]));
+  }, null, { timeout: 300000, polling: 100 });
+  const result = await page.evaluate(() => ({ title: window.benchTitleShown, play: window.benchPlayShown }));
+  result.everything = await everything.jsonValue();
+  // Let the page hand what it received to its cache, and its worker settle in, before it goes.
+  await page.waitForFunction(() => !window.cradlewickLoader || window.cradlewickLoader.stored(), null,
+    { timeout: 60000, polling: 100 });
+  await page.evaluate(() => navigator.serviceWorker.getRegistration()
+    .then((r) => r && navigator.serviceWorker.ready));
+  await page.close();
+  console.error(`  ${network.name}: ${JSON.stringify(result)}`);
+  return result;
+}
+
+// A load that never got as far is reported with what the page had reached, not retried.
+async function loadOrReport(context, url, network) {
+  try {
+    return await loadOnce(context, url, network);
+  } catch (e) {
+    const states = [];
+    for (const page of context.pages()) {
+      states.push(await page.evaluate(() => ({ run: !!(window.Module && Module.calledRun),
+        title: window.benchTitleShown, play: window.benchPlayShown,
+        missing: window.cradlewickLoader ? window.cradlewickLoader.missing(99) : null })).catch((x) => String(x)));
+      await page.close();
+    }
+    console.error(`  ${network.name}: load failed (${e.message.split('\n')[0]}); page: ${JSON.stringify(states)}`);
+    return null;
+  }
+}
+
+async function benchNetworks(browser, url) {
+  const rows = [];
+  for (const network of networks) {
+    const first = [], again = [];
+    for (let i = 0; i < loads; i++) {
+      const context = await browser.newContext({ viewport: { width: 1024, height: 900 } });
+      first.push(await loadOrReport(context, url, network));
+      // Later visits in the same profile: the service worker serves the site.
+      if (i === 0)
+        for (let k = 0; k < loads; k++) again.push(await loadOrReport(context, url, network));
+      await context.close();
+    }
+    rows.push({ network, first, again });
+  }
+  for (const { network, first, again } of rows) {
+    for (const [visit, all] of [['first visit', first], ['after the first visit', again]]) {
+      const list = all.filter((r) => r);
+      const failed = all.length - list.length;
+      const line = ['title', 'play', 'everything'].map((k) => {
+        const values = list.map((r) => r[k]);
+        return `${{ title: 'title on screen', play: 'baby stage playing', everything: 'everything in' }[k]} ` +
+          `${median(values).toFixed(0)} ms (${values.map((v) => v.toFixed(0)).join(' ')})`;
+      });
+      console.log(`${network.name}, ${visit}, medians of ${list.length}${failed ? ` (${failed} load(s) failed, see above)` : ''}: ${line.join('; ')}`);
+    }
+  }
+}
+
 (async () => {
   if (!fs.existsSync(path.join(buildWeb, 'cradlewick.wasm'))) {
     console.error('no web build in ' + buildWeb + ' (sh tools/web.sh --build-only)');
@@ -178,6 +273,13 @@ try { os.setPriority(-10); raised = true; } catch (e) { /* not allowed */ }
   const { server, served, url } = await serve(buildWeb);
   const browser = await launch();
   // The browser is the Chromium process this script started.
+  if (args.includes('--networks')) {
+    console.log(`Cradlewick web loading benchmark: Chromium ${require('child_process').execSync('chromium --version 2>/dev/null || true').toString().trim().replace(/^Chromium /, '')}, headless; ${buildWeb}`);
+    await benchNetworks(browser, url);
+    await browser.close();
+    server.close();
+    return;
+  }
   const browserPid = fs.readdirSync('/proc').filter((e) => /^\d+$/.test(e)).find((e) => {
     try {
       const stat = fs.readFileSync(`/proc/${e}/stat`, 'latin1');
@@ -186,12 +288,17 @@ try { os.setPriority(-10); raised = true; } catch (e) { /* not allowed */ }
     } catch (err) { return false; }
   });
 
-  // Page weight: every byte the server sends for one load of the page, up to the title.
+  // Page weight: every byte the server sends for one load of the page.
   const weigh = await browser.newPage({ viewport: { width: 1024, height: 900 } });
   await weigh.addInitScript(watchFrames);
   await weigh.goto(url);
   await weigh.waitForFunction(() => window.benchTitleShown !== undefined, null, { timeout: 120000 });
-  await sleep(500);
+  // Everything the page streams after the title, and what the service worker fetches.
+  await weigh.waitForFunction(() => !window.cradlewickLoader || window.cradlewickLoader.stored(), null,
+    { timeout: 120000 });
+  await weigh.evaluate(() => navigator.serviceWorker.getRegistration()
+    .then((r) => r && navigator.serviceWorker.ready));
+  await sleep(1500);
   await weigh.close();
   const sizes = { ...served };
   const code = (sizes['cradlewick.wasm'] || 0) + (sizes['cradlewick.js'] || 0);

@@ -9,6 +9,7 @@
 #include "child/Child.h"
 #include "items/ItemBar.h"
 #include "stage/RuleBook.h"
+#include "stage/StageFiles.h"
 
 // What each of the four stages gives the child, the rule book and the item bar.
 
@@ -188,4 +189,59 @@ void Child::loadStage(int n) {
         if (row.isGun) item->setGun();
         itemBar.add(std::move(item));
     }
+}
+
+namespace {
+
+// A meter that starts above zero, drifts or is pushed upwards in a stage.
+bool meterMayRise(const StageRow& stage, int meter) {
+    bool rises = stage.mood[meter] > 0 || stage.rate[meter] > 0;
+    for (int i = 0; i < stage.ruleCount; ++i)
+        rises = rises || (stage.rules[i].setsDrift && stage.rules[i].rates[meter] > 0);
+    for (int i = 0; i < stage.itemCount; ++i) rises = rises || stage.items[i].amount[meter] > 0;
+    return rises;
+}
+
+} // namespace
+
+StageFiles stageFiles(int n) {
+    StageFiles files;
+    if (n < 1 || n > stageCount) return files;
+    const StageRow& stage = stages[n - 1];
+    bool* sprites = files.sprites;
+    // Drawn in every stage: the bar's background and the fades' white.
+    sprites[SlotPalette] = sprites[SlotWhitescreen] = true;
+    sprites[stage.face] = sprites[stage.body] = true;
+    for (int i = 0; i < stage.ruleCount; ++i)
+        if (stage.rules[i].faceClip) markClipFiles(stage.rules[i].faceClip, sprites, files.sounds);
+    // The walks chooseTarget starts; the finale's child only ever walks left, to its place.
+    if (stage.walks && stage.kind == Tween) {
+        markClipFiles(&AnimLibrary::tweenWalkLeftClip, sprites, files.sounds);
+        markClipFiles(&AnimLibrary::tweenWalkRightClip, sprites, files.sounds);
+    }
+    if (stage.walks && stage.kind == Teen)
+        markClipFiles(&AnimLibrary::teenWalkRightClip, sprites, files.sounds);
+    if (stage.walks && stage.kind != Tween)
+        markClipFiles(&AnimLibrary::teenWalkLeftClip, sprites, files.sounds);
+    // The monster meter grows the parts as it rises.
+    if (meterMayRise(stage, 3))
+        for (int slot = SlotMonsterTailLeft; slot <= SlotMonsterHead; ++slot) sprites[slot] = true;
+    for (int i = 0; i < stage.itemCount; ++i) {
+        const ItemRow& item = stage.items[i];
+        sprites[item.sprite] = true;
+        if (item.sound) files.sounds[item.sound] = true;
+        // The gun's cursor, and the baby it once was inside the scope.
+        if (item.isGun)
+            sprites[SlotCrosshairs] = sprites[SlotBabyBody] = sprites[SlotBabySleepyNeutral] = true;
+    }
+    // The finale happens in the teen's bedroom.
+    files.room = stage.kind == Baby ? 0 : stage.kind == Tween ? 1 : 2;
+    files.music = stage.music;
+    return files;
+}
+
+int stageAfter(int kind) {
+    for (int i = 0; i < stageCount; ++i)
+        if (stages[i].kind == kind) return i + 2;
+    return 1;
 }

@@ -18,4 +18,5 @@ exec python3 -c '
 import functools, http.server
 handler = http.server.SimpleHTTPRequestHandler
 handler.extensions_map[".wasm"] = "application/wasm"
+handler.extensions_map[".webmanifest"] = "application/manifest+json"
 http.server.test(functools.partial(handler, directory="build-web"), port=8000, bind="127.0.0.1")'

@@ -23,37 +23,34 @@ target_link_options(cradlewick PRIVATE -O2
   --js-library ${CMAKE_CURRENT_SOURCE_DIR}/web/library_cradlewick.js
   -lglut -lGL)
 
-# The site: page, pictures, sounds and the list of files the page fetches, with their sizes
-# for the progress bar.
+# The site: page, pictures, sounds, the manifest and its icons. After every link the build is
+# named by what its files hold (Site.cmake), which names the service worker's cache, and the
+# site is packed into cradlewick-web.zip.
 file(GLOB pictures RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/images/*.png)
 file(GLOB sounds RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/audio/*.mp3 ${CMAKE_CURRENT_SOURCE_DIR}/audio/*.wav)
-set(list "")
-set(site_files index.html page.css page.js files.js cradlewick.js cradlewick.wasm)
+set(page_files index.html page.css page.js touch.js loader.js manifest.webmanifest icons/icon-192.png
+  icons/icon-512.png)
+set(core_files ${page_files} cradlewick.js cradlewick.wasm images/titlescreen.png)
 foreach(f ${pictures} ${sounds})
-  file(SIZE ${CMAKE_CURRENT_SOURCE_DIR}/${f} size)
-  string(APPEND list "  [\"${f}\", ${size}],\n")
   configure_file(${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
-  list(APPEND site_files ${f})
 endforeach()
-file(WRITE ${CMAKE_BINARY_DIR}/files.js
-  "// The pictures and sounds the page fetches before the game starts, with their sizes.\n"
-  "window.cradlewickFiles = [\n${list}];\n")
-foreach(f index.html page.css page.js)
+foreach(f ${page_files})
   configure_file(web/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
 endforeach()
 
-# Touch input for the game, a script of its own beside page.js.
-configure_file(web/touch.js ${CMAKE_BINARY_DIR}/touch.js COPYONLY)
-list(APPEND site_files touch.js)
-
-list(TRANSFORM site_files PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE site_paths)
-list(FILTER site_paths EXCLUDE REGEX "cradlewick\\.(js|wasm)$")
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/cradlewick-web.zip
-  COMMAND ${CMAKE_COMMAND} -E remove -f cradlewick-web.zip
-  COMMAND ${CMAKE_COMMAND} -E tar cf cradlewick-web.zip --format=zip ${site_files}
+set(site_sources ${pictures} ${sounds})
+list(TRANSFORM site_sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+list(TRANSFORM page_files PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/web/ OUTPUT_VARIABLE page_sources)
+file(WRITE ${CMAKE_BINARY_DIR}/site-lists.cmake
+  "set(CORE ${core_files})\nset(MEDIA ${pictures} ${sounds})\n")
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/cradlewick-web.zip ${CMAKE_BINARY_DIR}/files.js
+    ${CMAKE_BINARY_DIR}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/web/Site.cmake
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  DEPENDS cradlewick ${site_paths}
-  COMMENT "Packing the site into cradlewick-web.zip")
+  DEPENDS cradlewick ${site_sources} ${page_sources} ${CMAKE_CURRENT_SOURCE_DIR}/web/sw.js
+    ${CMAKE_CURRENT_SOURCE_DIR}/web/Site.cmake
+  COMMENT "Naming the build and packing the site into cradlewick-web.zip")
 add_custom_target(web_zip ALL DEPENDS ${CMAKE_BINARY_DIR}/cradlewick-web.zip)

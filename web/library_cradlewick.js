@@ -1,17 +1,70 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's own JavaScript: sound through Web Audio, and the two texture parameters of
-// GL 1.x that WebGL lacks.
+// The game's own JavaScript: the files from the page's loader (loader.js), sound through Web
+// Audio, and the two texture parameters of GL 1.x that WebGL lacks.
 mergeInto(LibraryManager.library, {
   // The page (page.js) decodes the sounds and resumes the context on the first click.
   $CradlewickAudio: {
     voices: {},     // sounding voices of each effect, oldest first
     music: null,    // the looping music's source, or none
+    wanted: '',     // the music asked for, which may still be on its way
     key: function(path) { return path.replace(/^\.\//, ''); },
     stopVoice: function(source) {
       source.onended = null;
       try { source.stop(); } catch (e) {}
     },
+    startMusic: function(name) {
+      var audio = Module['audio'];
+      var buffer = audio['buffers'][name];
+      if (!buffer) return;
+      var source = audio['context'].createBufferSource();
+      source.buffer = buffer;
+      source.loop = true;
+      // Loop points that leave out what the encoder added before and after the music.
+      var loop = audio['loops'][name];
+      if (loop) {
+        source.loopStart = loop[0];
+        source.loopEnd = loop[1];
+      }
+      source.connect(audio['context'].destination);
+      CradlewickAudio.music = source;
+      try { source.start(0, loop ? loop[0] : 0); } catch (e) { console.warn('cradlewick: ' + e); }
+    },
+  },
+
+  // The loader fetches the files in the order the game asks for them; stage is the first
+  // stage that uses the file.
+  cradlewick_request__deps: ['$CradlewickAudio'],
+  cradlewick_request: function(path, stage) {
+    var loader = Module['cradlewickLoader'];
+    if (loader) loader['request'](CradlewickAudio.key(UTF8ToString(path)), stage);
+  },
+
+  // Arrived and decoded, or never coming (missing or damaged: the loader said so).
+  cradlewick_arrived__deps: ['$CradlewickAudio'],
+  cradlewick_arrived: function(path) {
+    var loader = Module['cradlewickLoader'];
+    return !loader || loader['arrived'](CradlewickAudio.key(UTF8ToString(path))) ? 1 : 0;
+  },
+
+  // Play waits at a fade's white for this stage's files (0: it no longer waits).
+  cradlewick_await: function(stage) {
+    var loader = Module['cradlewickLoader'];
+    if (loader) loader['await'](stage);
+  },
+
+  // A decoded picture as RGBA bytes, top row first, handed over once: the loader lets go of it.
+  cradlewick_picture__deps: ['$CradlewickAudio', 'malloc'],
+  cradlewick_picture: function(path, width, height) {
+    var loader = Module['cradlewickLoader'];
+    var canvas = loader && loader['take'](CradlewickAudio.key(UTF8ToString(path)));
+    if (!canvas) return 0;
+    var data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    var bytes = _malloc(data.length);
+    HEAPU8.set(data, bytes);
+    HEAP32[width >> 2] = canvas.width;
+    HEAP32[height >> 2] = canvas.height;
+    return bytes;
   },
 
   cradlewick_audio_open__deps: ['$CradlewickAudio'],
@@ -44,21 +97,12 @@ mergeInto(LibraryManager.library, {
     var audio = Module['audio'];
     if (CradlewickAudio.music) CradlewickAudio.stopVoice(CradlewickAudio.music);
     CradlewickAudio.music = null;
-    var name = path ? CradlewickAudio.key(UTF8ToString(path)) : '';
-    var buffer = audio['buffers'][name];
-    if (!buffer) return;
-    var source = audio['context'].createBufferSource();
-    source.buffer = buffer;
-    source.loop = true;
-    // Loop points that leave out what the encoder added before and after the music.
-    var loop = audio['loops'][name];
-    if (loop) {
-      source.loopStart = loop[0];
-      source.loopEnd = loop[1];
-    }
-    source.connect(audio['context'].destination);
-    CradlewickAudio.music = source;
-    try { source.start(0, loop ? loop[0] : 0); } catch (e) { console.warn('cradlewick: ' + e); }
+    CradlewickAudio.wanted = path ? CradlewickAudio.key(UTF8ToString(path)) : '';
+    // Music still on its way starts from its beginning when the loader has it.
+    audio['arrived'] = function(name) {
+      if (name === CradlewickAudio.wanted && !CradlewickAudio.music) CradlewickAudio.startMusic(name);
+    };
+    CradlewickAudio.startMusic(CradlewickAudio.wanted);
   },
 
   // Every sound held where it is, or let go on.
@@ -66,16 +110,6 @@ mergeInto(LibraryManager.library, {
     var context = Module['audio'] && Module['audio']['context'];
     if (!context) return;
     if (paused) context.suspend(); else context.resume();
-  },
-
-  // WebGL 1 refuses the smaller levels of a picture whose sides are not powers of two (the
-  // rooms, the title), and the game samples only the base level: keep that one.
-  cradlewick_gl_base_level_only: function() {
-    var upload = GLctx.texImage2D;
-    GLctx.texImage2D = function(target, level) {
-      if (level > 0) return;
-      return upload.apply(GLctx, arguments);
-    };
   },
 
   // Flat shading and perspective-correct texturing are what WebGL does anyway; asking for

@@ -58,6 +58,16 @@ TEST(MipChain, EveryLevelDownToOnePixelHalvingEachSide) {
     EXPECT_TRUE(empty.levels.empty());
 }
 
+TEST(MipChain, WithoutSmallerLevelsOnlyThePictureItself) {
+    const PngImage base = picture(8, 6, stripes);
+    MipChain chain;
+    buildMipChain(PngImage(base), chain, false);
+    ASSERT_EQ(chain.levels.size(), 1u);
+    EXPECT_EQ(chain.levels[0].width, 8);
+    EXPECT_EQ(chain.levels[0].height, 6);
+    EXPECT_EQ(chain.levels[0].pixels, base.pixels);
+}
+
 TEST(MipChain, EachTexelIsTheRoundedAverageOfTheFourAbove) {
     // Two by two: the one texel below averages all four, channel by channel, rounding half up.
     PngImage image;

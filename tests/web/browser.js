@@ -12,17 +12,29 @@ const { chromium } = require('playwright-core');
 const types = {
   '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
   '.png': 'image/png', '.mp3': 'audio/mpeg', '.wav': 'audio/wav', '.zip': 'application/zip',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves root on 127.0.0.1 at a free port. missing: paths answered 404; damaged: paths whose
-// bytes after the first 16 are noise.
+// bytes after the first 16 are noise; held: paths answered only once release(path) (or
+// release() for all) is called;
+// folder: a folder the site is served under ('a/b/'), as on a host with many sites.
 // served: the bytes sent for each path.
-function serve(root, { missing = [], damaged = [] } = {}) {
+function serve(root, { missing = [], damaged = [], held = [], folder = '' } = {}) {
   const served = {};
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+  const gates = {};
+  for (const name of held) {
+    gates[name] = {};
+    gates[name].open = new Promise((resolve) => { gates[name].release = resolve; });
+  }
+  const release = (name) => Object.entries(gates).forEach(([n, g]) => { if (!name || n === name) g.release(); });
+  const server = http.createServer(async (request, response) => {
+    let name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '');
+    const outside = !name.startsWith(folder); // nothing is served outside the folder
+    name = name.slice(folder.length) || 'index.html';
+    if (gates[name]) await gates[name].open;
     const file = path.join(root, path.normalize(name));
-    if (!file.startsWith(root) || missing.includes(name) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    if (outside || !file.startsWith(root) || missing.includes(name) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       response.writeHead(404);
       response.end();
       return;
@@ -38,24 +50,32 @@ function serve(root, { missing = [], damaged = [] } = {}) {
     served[name] = (served[name] || 0) + bytes.length;
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
-    resolve({ server, served, url: `http://127.0.0.1:${server.address().port}/` });
+    resolve({ server, served, release, url: `http://127.0.0.1:${server.address().port}/${folder}` });
   }));
 }
 
 const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 
+const launchOptions = {
+  executablePath: chromiumPath,
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+};
+
 // playwright-core gives every launch a fresh profile (its own --user-data-dir).
 function launch() {
-  return chromium.launch({
-    executablePath: chromiumPath,
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-  });
+  return chromium.launch(launchOptions);
 }
 
-module.exports = { serve, launch, chromiumPath };
+// A browser context on a profile of its own in dir, not an incognito one: what a player's
+// browser is when it installs a site.
+function launchProfile(dir, options = {}) {
+  return chromium.launchPersistentContext(dir, { ...launchOptions, ...options });
+}
+
+module.exports = { serve, launch, launchProfile, chromiumPath };
 
 // --- pictures: RGB images from PNG (the browser's screenshots) and PPM (the X server's) ---
 

@@ -51,6 +51,9 @@ class WebPlayer {
   async start(url) {
     await this.page.goto(url);
     await this.page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 120000 });
+    // The baby stage's files are in: a click on the title plays at once, as on the desktop.
+    await this.page.waitForFunction(() => !window.cradlewickLoader || window.cradlewickLoader.missing(1) === 0,
+      null, { timeout: 120000 });
     this.box = await this.page.locator('#canvas').boundingBox();
     // On a busy machine the first frame comes late: wait until it covers the black canvas.
     for (let i = 0; i < 600 && !(await this.shot()).rgb.some((v) => v > 40); i++) await sleep(100);
@@ -202,4 +205,5 @@ async function playThrough(player, { onBaby = async () => {}, toScope = false } 
   return shots;
 }
 
-module.exports = { WebPlayer, DesktopPlayer, playThrough, splitFades, worldToWindow, itemCentre, sleep, waitFor, click };
+module.exports = { WebPlayer, DesktopPlayer, playThrough, splitFades, worldToWindow, itemCentre, sleep, waitFor, click,
+  dragWorld, sweepRoom, BABY_BESIDE, BABY_BODY, BABY_HEAD };

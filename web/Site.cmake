@@ -1,0 +1,45 @@
+# SPDX-FileCopyrightText: 2026 The Cradlewick developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+cmake_minimum_required(VERSION 3.16)
+# Run by the build in the site's folder (cmake -P), once the code is linked: names the build by
+# what its files hold, writes files.js (the pictures and sounds with their sizes) and the
+# service worker with the build's lists, and packs the site into cradlewick-web.zip.
+#   -DSOURCE=<source dir>; the lists of files come from site-lists.cmake, which the
+# configuration writes.
+include(site-lists.cmake)
+set(hashes "")
+foreach(f ${CORE} ${MEDIA})
+  file(SHA256 ${f} hash)
+  string(APPEND hashes "${hash} ${f}\n")
+endforeach()
+string(SHA256 build "${hashes}")
+string(SUBSTRING ${build} 0 16 build)
+
+set(list "")
+set(media_quoted "")
+foreach(f ${MEDIA})
+  file(SIZE ${f} size)
+  string(APPEND list "  [\"${f}\", ${size}],\n")
+  string(APPEND media_quoted "'${f}', ")
+endforeach()
+file(WRITE files.js
+  "// The pictures and sounds of this build, with their sizes, and the build's name.\n"
+  "window.cradlewickBuild = '${build}';\n"
+  "window.cradlewickFiles = [\n${list}];\n")
+
+set(core_quoted "")
+foreach(f ${CORE} files.js)
+  string(APPEND core_quoted "'${f}', ")
+endforeach()
+file(READ ${SOURCE}/web/sw.js worker)
+string(REPLACE "@BUILD@" "${build}" worker "${worker}")
+string(REPLACE "@CORE@" "${core_quoted}" worker "${worker}")
+string(REPLACE "@FILES@" "${media_quoted}" worker "${worker}")
+file(WRITE sw.js "${worker}")
+
+file(REMOVE cradlewick-web.zip)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf cradlewick-web.zip --format=zip
+  ${CORE} ${MEDIA} files.js sw.js RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "could not pack cradlewick-web.zip")
+endif()

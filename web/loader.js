@@ -1,0 +1,283 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fetches and decodes the game's files. Only the title picture comes before the game starts;
+// the game then asks for the rest stage by stage (cradlewick_request) and takes each file as
+// it arrives. A strip over the canvas shows how far the files play waits for have come. Every
+// file received goes into the build's cache, from which the service worker (sw.js) serves
+// the site on later visits, with or without a network.
+(function () {
+  'use strict';
+  var files = window.cradlewickFiles || [];
+  var build = window.cradlewickBuild || 'dev';
+  var cacheName = 'cradlewick-' + build;
+  var title = 'images/titlescreen.png'; // drawn before anything else
+  var mostAtOnce = 4; // fetches under way together: enough to hide latency, few enough for order
+  var stage = document.getElementById('stage');
+
+  var sizes = {};
+  files.forEach(function (f) { sizes[f[0]] = f[1]; });
+  var entries = {}; // path: { stage, state ('waiting', 'fetching', 'in', 'failed'), got, picture }
+  var waiting = [];
+  var fetching = 0, storing = 0;
+  var awaited = 0; // the stage a held fade waits for
+  var started = false; // the title is on screen
+  var titleIn = null;
+  var titleSettled = new Promise(function (resolve) { titleIn = resolve; });
+
+  // Before the game runs only the code and the title are on their way: no count of bytes.
+  var first = document.getElementById('progress');
+  if (first) first.removeAttribute('value');
+  var firstText = document.getElementById('loading-text');
+  if (firstText) firstText.textContent = 'Loading…';
+
+  var strip = document.createElement('div');
+  strip.id = 'streaming';
+  strip.hidden = true;
+  strip.setAttribute('role', 'status');
+  strip.innerHTML = '<span></span><progress max="1" value="0"></progress>';
+  stage.appendChild(strip);
+  var style = document.createElement('style');
+  style.textContent = '#streaming { position: absolute; left: var(--x, 0); width: var(--w, 100%);' +
+    ' top: calc(var(--y, 0px) + var(--h, 100%) - 44px); display: flex; gap: 12px;' +
+    ' justify-content: center; align-items: center; pointer-events: none; }' +
+    ' #streaming[hidden] { display: none; }' +
+    ' #streaming span { color: #2b2530; background: rgba(255, 255, 255, 0.85); font: 15px sans-serif;' +
+    ' padding: 3px 10px; border-radius: 12px; }' +
+    ' #streaming progress { width: min(40%, 320px); height: 14px; }';
+  document.head.appendChild(style);
+
+  function audio() { return window.Module && Module.audio; }
+
+  function settled(e) { return e.state === 'in' || e.state === 'failed'; }
+
+  // Shows how far the files of the stages up to `upTo` have come, while any is missing.
+  function showProgress() {
+    var upTo = awaited || 1, total = 0, got = 0, all = true;
+    for (var path in entries) {
+      var e = entries[path];
+      if (e.stage > upTo) continue;
+      var size = sizes[path] || 1;
+      total += size;
+      got += settled(e) ? size : Math.min(e.got, size);
+      all = all && settled(e);
+    }
+    strip.hidden = !started || all || !total;
+    if (started && all && awaited === 0) register();
+    if (strip.hidden) return;
+    var fraction = got / total;
+    strip.lastChild.value = fraction;
+    strip.firstChild.textContent = (awaited > 1 ? 'The next stage is on its way… ' : 'Loading… ') +
+      Math.floor(fraction * 100) + ' %';
+  }
+
+  // A page the worker serves has its files in the cache already.
+  function store(path, blob) {
+    if (!window.caches || (navigator.serviceWorker && navigator.serviceWorker.controller)) return;
+    storing++;
+    caches.open(cacheName).then(function (cache) {
+      return cache.put(path, new Response(blob, { headers: { 'Content-Type': blob.type || 'application/octet-stream' } }));
+    }).catch(function () {}).then(function () { storing--; });
+  }
+
+  // The whole file, counting its bytes as they arrive.
+  function fetchFile(path, entry) {
+    return fetch(path).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      var type = response.headers.get('Content-Type') || '';
+      var reader = response.body.getReader(), parts = [];
+      function pump() {
+        return reader.read().then(function (step) {
+          if (step.done) return new Blob(parts, { type: type });
+          parts.push(step.value);
+          entry.got += step.value.length;
+          showProgress();
+          return pump();
+        });
+      }
+      return pump();
+    });
+  }
+
+  function decodePicture(path, blob, entry) {
+    return createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' })
+      .then(function (bitmap) {
+        var c = document.createElement('canvas');
+        c.width = bitmap.width;
+        c.height = bitmap.height;
+        c.getContext('2d').drawImage(bitmap, 0, 0);
+        bitmap.close();
+        entry.picture = c;
+      });
+  }
+
+  // Encoder delay and padding from a LAME/Xing header, as a gapless decoder reads them.
+  function lameGap(bytes) {
+    var at = 0;
+    if (bytes[0] === 0x49 && bytes[1] === 0x44 && bytes[2] === 0x33) // ID3v2
+      at = 10 + ((bytes[6] & 127) << 21 | (bytes[7] & 127) << 14 | (bytes[8] & 127) << 7 | (bytes[9] & 127));
+    while (at + 4 < bytes.length && !(bytes[at] === 0xff && (bytes[at + 1] & 0xe0) === 0xe0)) at++;
+    if (at + 4 >= bytes.length) return null;
+    var mpeg1 = (bytes[at + 1] & 0x18) === 0x18, mono = (bytes[at + 3] & 0xc0) === 0xc0;
+    var side = mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17);
+    var tag = at + 4 + side;
+    var id = String.fromCharCode(bytes[tag], bytes[tag + 1], bytes[tag + 2], bytes[tag + 3]);
+    if (id !== 'Xing' && id !== 'Info') return null;
+    var flags = bytes[tag + 7], frames = 0, p = tag + 8;
+    if (flags & 1) { frames = (bytes[p] << 24 | bytes[p + 1] << 16 | bytes[p + 2] << 8 | bytes[p + 3]) >>> 0; p += 4; }
+    if (flags & 2) p += 4;
+    if (flags & 4) p += 100;
+    if (flags & 8) p += 4;
+    if (p + 24 > bytes.length) return null;
+    var delay = bytes[p + 21] << 4 | bytes[p + 22] >> 4;
+    var padding = (bytes[p + 22] & 15) << 8 | bytes[p + 23];
+    return { frames: frames, samplesPerFrame: mpeg1 ? 1152 : 576, delay: delay, padding: padding };
+  }
+
+  // Where the music proper starts and ends in the decoded buffer. A decoder that honours the
+  // LAME header hands over exactly the music; one that does not leaves the encoder's delay
+  // (plus the decoder's 529 samples) in front and its padding behind.
+  function loopPoints(path, bytes, buffer) {
+    var gap = lameGap(bytes);
+    var rate = buffer.sampleRate;
+    var seam = { decoded: buffer.length, music: buffer.length, start: 0 };
+    if (gap && gap.frames) {
+      var music = gap.frames * gap.samplesPerFrame - gap.delay - gap.padding;
+      seam.music = music;
+      // A damaged file decodes shorter than its header says: it loops as it is.
+      if (buffer.length >= music + gap.delay + 529) seam.start = gap.delay + 529;
+      else seam.music = buffer.length;
+    }
+    audio().seams[path] = seam;
+    if (seam.start === 0 && seam.music === buffer.length) return null;
+    return [seam.start / rate, (seam.start + seam.music) / rate];
+  }
+
+  function decodeSound(path, blob) {
+    var sound = audio();
+    if (!sound || !sound.context) return Promise.resolve();
+    return blob.arrayBuffer().then(function (data) {
+      var bytes = new Uint8Array(data.slice(0, 8192));
+      return new Promise(function (resolve, reject) {
+        sound.context.decodeAudioData(data, resolve, reject);
+      }).then(function (buffer) {
+        sound.buffers[path] = buffer;
+        if (/BGm\.mp3$/.test(path)) {
+          var loop = loopPoints(path, bytes, buffer);
+          if (loop) sound.loops[path] = loop;
+        }
+      });
+    });
+  }
+
+  // A file's place among the fetches is free once its bytes are in; it decodes meanwhile.
+  function start(path) {
+    var entry = entries[path];
+    entry.state = 'fetching';
+    fetching++;
+    var fetched = false;
+    function done() {
+      if (fetched) return;
+      fetched = true;
+      fetching--;
+      next();
+    }
+    var stored = null;
+    return fetchFile(path, entry).then(function (blob) {
+      stored = blob;
+      done();
+      var decode = /\.png$/.test(path) ? decodePicture : decodeSound;
+      return decode(path, blob, entry).catch(function (e) {
+        throw new Error('cannot decode ' + path + ' (' + (e && e.message || e) + ')');
+      });
+    }, function (e) {
+      throw new Error('cannot load ' + path + ' (' + e.message + ')');
+    }).then(function () {
+      entry.state = 'in';
+    }, function (e) {
+      // Missing or damaged: the game shows a plain square or stays silent, as on the desktop.
+      console.warn('cradlewick: ' + e.message);
+      entry.state = 'failed';
+    }).then(function () {
+      if (stored) store(path, stored);
+      done();
+      var sound = audio();
+      if (sound && sound.arrived) sound.arrived(path);
+      if (path === title) titleIn();
+      showProgress();
+      next();
+    });
+  }
+
+  function next() {
+    while (fetching < mostAtOnce && waiting.length) start(waiting.shift());
+  }
+
+  function request(path, stageNumber) {
+    if (entries[path]) return;
+    entries[path] = { stage: stageNumber, state: 'waiting', got: 0, picture: null };
+    waiting.push(path);
+    next();
+  }
+
+  // The title, before the game runs; the code loads meanwhile.
+  request(title, 0);
+
+  window.cradlewickLoader = Module.cradlewickLoader = {
+    request: request,
+    arrived: function (path) { return !!entries[path] && settled(entries[path]); },
+    take: function (path) {
+      var e = entries[path];
+      var picture = e && e.picture;
+      if (e) e.picture = null;
+      return picture;
+    },
+    await: function (stageNumber) { awaited = stageNumber; showProgress(); },
+    // How many files of the stages up to this one are still on their way.
+    missing: function (upTo) {
+      var count = 0;
+      for (var path in entries) if (entries[path].stage <= upTo && !settled(entries[path])) count++;
+      return count;
+    },
+    // Nothing still on its way to the cache (the benchmark waits for it).
+    stored: function () {
+      for (var path in entries) if (!settled(entries[path])) return false;
+      return storing === 0;
+    },
+  };
+
+  // The game starts once the title picture is in; its first frame covers the page's loading
+  // screen before that goes.
+  var runtimeReady = Module.onRuntimeInitialized;
+  Module.preRun = (Module.preRun || []).concat([function () {
+    Module.addRunDependency('cradlewick-title');
+    titleSettled.then(function () { Module.removeRunDependency('cradlewick-title'); });
+  }]);
+  Module.onRuntimeInitialized = function () {
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () {
+        if (runtimeReady) runtimeReady();
+        started = true;
+        showProgress();
+      });
+    });
+  };
+
+  // The service worker, registered once the baby's files are in, so that it takes nothing
+  // from them. A new build's worker waits until it has the whole new site; a page that opens
+  // while it waits lets it take over at once, before play can begin, and starts again
+  // from the new site.
+  var registered = false;
+  function register() {
+    if (registered || !('serviceWorker' in navigator)) return;
+    registered = true;
+    navigator.serviceWorker.register('sw.js').catch(function (e) {
+      console.warn('cradlewick: no offline copy (' + e.message + ')');
+    });
+  }
+  if ('serviceWorker' in navigator && navigator.serviceWorker.controller) {
+    navigator.serviceWorker.addEventListener('controllerchange', function () { location.reload(); });
+    navigator.serviceWorker.getRegistration().then(function (registration) {
+      if (registration && registration.waiting) registration.waiting.postMessage('take over');
+    });
+  }
+})();
