@@ -268,7 +268,7 @@ const int effectLevel = 1000;
 [[noreturn]] void runFivePlaysOfOneId() {
     useDiskAudio();
     SoundBank& bank = SoundBank::instance();
-    runLoader(0);
+    loadAsTheGameDoes(0);
     note("open", bank.open);
     int frequency = 0, channels = 0;
     Uint16 format = 0;
@@ -338,7 +338,7 @@ namespace {
 [[noreturn]] void runEffectsAmongBrokenFiles(int brokenCount, int wavId, int mp3Id) {
     useDiskAudio();
     SoundBank& bank = SoundBank::instance();
-    runLoader(0);
+    loadAsTheGameDoes(0);
     for (int id = 0; id < soundIdCount; ++id)
         note("loaded" + std::to_string(id), bank.samples[id] != nullptr);
 
@@ -445,7 +445,7 @@ const int musicLevel = 3000;
 [[noreturn]] void runMusic(bool withMp3) {
     useDiskAudio();
     SoundBank& bank = SoundBank::instance();
-    runLoader(0);
+    loadAsTheGameDoes(0);
     note("first", framesWritten());
     bank.playMusic("./audio/music.wav");
     waitFrames(2 * musicFrames + musicFrames / 2 + writeLag);
@@ -565,9 +565,9 @@ namespace {
     setenv("SDL_AUDIODRIVER", driver, 1);
     if (diskFile) setenv("SDL_DISKAUDIOFILE", diskFile, 1);
     SoundBank& bank = SoundBank::instance();
-    runLoader(0);
+    loadAsTheGameDoes(0);
     stopLoading();
-    runLoader(0); // a second try changes nothing either
+    loadAsTheGameDoes(0); // a second try changes nothing either
     int loaded = 0;
     for (Mix_Chunk* sample : bank.samples) loaded += sample != nullptr;
     for (int id = -1; id <= soundIdCount; ++id) bank.play(id);

@@ -3,6 +3,7 @@
 #include "support/Loading.h"
 
 #include "assets/AssetLoader.h"
+#include "support/GlContext.h"
 
 #include <cstdlib>
 
@@ -19,4 +20,10 @@ bool loadPicturesOnly(int threads) {
     const bool done = runLoader(threads);
     stopLoading();
     return done;
+}
+
+bool loadAsTheGameDoes(int threads) {
+    if (!ensureGlContext()) return false;
+    loadTitle();
+    return runLoader(threads);
 }

@@ -11,3 +11,8 @@ bool runLoader(int threads);
 // sound output kept shut: a later child process of the test may open its own. Resets the
 // loader afterwards; the sprites keep their pictures.
 bool loadPicturesOnly(int threads);
+
+// Everything the game names, as the game loads it: a GL window, loadTitle, then runLoader.
+// The effects are queued with the pictures, stage by stage, so a test of the sounds loads
+// this way too (pictures missing from its folder stay plain).
+bool loadAsTheGameDoes(int threads);
