@@ -24,8 +24,15 @@ sh tools/web.sh --build-only
 (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
 # The loaders' fuzz targets: replay the inputs that once broke them, then 30 s each.
 sh fuzz/run.sh 30
+# Tests labelled retries-outside-world may try the outside world (a window manager) again;
+# every such retry is listed after the run, with what failed the first time.
 run() {
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$1" -j2 --output-on-failure
+  status=0
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$1" -j2 --output-on-failure ||
+    status=$?
+  awk '/^[0-9]+\/[0-9]+ Testing: /{name = $3} /^retried: /{print "retried in " name ": " substr($0, 10)}' \
+    "$1/Testing/Temporary/LastTest.log"
+  return $status
 }
 # The GL driver's LLVM keeps dynamic TLS in malloc'ed blocks; the sanitizers' runtime in
 # clang 16 and GCC 12 takes such a block that starts 16 bytes into a page for an old glibc's
