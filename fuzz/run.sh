@@ -14,7 +14,9 @@ set -u
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 build="${FUZZ_BUILD:-build-fuzz}"
-cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+# The clang the sanitizer build uses (tools/install-deps.sh --test), else the default one.
+compiler=$(command -v clang++-16 || echo clang++)
+cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
   cmake --build "$build" -j2 || exit 1
 mkdir -p "$build/corpus-png" "$build/corpus-sound" "$build/seed-png" "$build/seed-sound" "$build/artifacts"
 cp images/*.png "$build/seed-png/"

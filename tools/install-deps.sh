@@ -13,7 +13,7 @@ web="emscripten nodejs python3"
 for option in "$@"; do
   case "$option" in
   --web) packages="$packages $web" ;;
-  --test) packages="$packages $web libgtest-dev python3 xvfb xauth xdotool x11-utils openbox imagemagick desktop-file-utils appstream dpkg-dev file lintian reuse man-db groff-base gzip binutils npm chromium" ;;
+  --test) packages="$packages $web clang-16 libclang-rt-16-dev libgtest-dev python3 xvfb xauth xdotool x11-utils openbox imagemagick desktop-file-utils appstream dpkg-dev file lintian reuse man-db groff-base gzip binutils npm chromium valgrind" ;;
   esac
 done
 missing=""

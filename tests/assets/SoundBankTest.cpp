@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -408,7 +409,7 @@ TEST(SoundHeader, OnlyWaveAndMp3ReachTheMixer) {
     const std::string midi = std::string("MThd\0\0\0\x06\0\x01\0\x01\x01\xe0MTrk", 18);
     const Bytes goodWave = wav(steps(0, 0, 441, 1000));
     Bytes riffNotWave = goodWave;
-    std::memcpy(riffNotWave.data() + 8, "AVI ", 4);
+    std::copy_n("AVI ", 4, riffNotWave.begin() + 8); // the form type, after "RIFF" and the size
     struct Case {
         const char* what;
         Bytes bytes;

@@ -189,7 +189,8 @@ def game_env(exe, env=None):
     if is_sanitized(exe):
         asan = os.environ.get("ASAN_OPTIONS", "detect_leaks=1")
         merged = {
-            "ASAN_OPTIONS": asan + ":verify_asan_link_order=0",
+            # intercept_tls_get_addr=0: see tools/check.sh (the leak checker's crash at exit).
+            "ASAN_OPTIONS": asan + ":verify_asan_link_order=0:intercept_tls_get_addr=0",
             "LD_PRELOAD": driver_preload(),
             "LSAN_OPTIONS": "suppressions=%s" % _preload[1],
         }

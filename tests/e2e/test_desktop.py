@@ -23,9 +23,13 @@ class WindowManager:
 
     def __enter__(self):
         # A manager that has only just left may still hold the screen, and the new one then
-        # gives up at once: start it again, a few times, before calling it a failure.
+        # gives up at once: start it again, a few times, before calling it a failure. Each
+        # try again is said on a "retried:" line, which tools/check.sh lists after the run.
         said = ""
-        for _ in range(3):
+        for attempt in range(3):
+            if attempt:
+                print("retried: openbox gave up at once; it said: %s"
+                      % (" | ".join(said.splitlines()) or "nothing"), flush=True)
             if self._start():
                 return self
             said = self.log.read().decode(errors="replace").strip()

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up on a slow disk: the title is on screen while the other pictures are still being
 read, a click on it then starts play as soon as everything is in (and not before), and
-play begins with every picture there. The slow disk is a small preloaded library that
-makes every read of a picture or sound other than the title wait, and notes when each
-became readable, so the test knows from outside how far loading has got."""
+play begins with every picture there; Escape while loading ends the game cleanly. The slow
+disk is a small preloaded library that holds every read of a picture or sound other than
+the title until the test opens a gate (a file), and notes when each became readable. The
+test, not the number of loader workers (one per core), decides how far loading has got."""
 
 import os
 import time
@@ -24,7 +25,8 @@ SLOW_DISK = r"""
 
 static void slowly(const char* path) {
     if (!path || (!strstr(path, "images/") && !strstr(path, "audio/"))) return;
-    if (!strstr(path, "titlescreen")) usleep(atoi(getenv("SLOW_DISK_MS")) * 1000);
+    if (!strstr(path, "titlescreen"))
+        while (access(getenv("SLOW_DISK_GATE"), F_OK) != 0) usleep(10000);
     struct timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
     int fd = open(getenv("SLOW_DISK_LOG"), O_WRONLY | O_APPEND | O_CREAT, 0644);
@@ -47,13 +49,25 @@ FILE* fopen64(const char* path, const char* mode) {
 }
 """
 
-DELAY_MS = 200  # per picture or sound: with two workers, about 7 s for the 74 others
 OTHER_PICTURES = 54
 
 
-def slow_disk():
-    library, directory = build_shim("slow_disk", SLOW_DISK)
-    return library, os.path.join(directory, "reads.log")
+class SlowDisk:
+    """The shim for one run: its reads wait until open() is called."""
+
+    def __init__(self, exe):
+        library, directory = build_shim("slow_disk", SLOW_DISK)
+        self.log = os.path.join(directory, "reads.log")
+        self.gate = os.path.join(directory, "gate")
+        preload = " ".join(p for p in [game_env(exe).get("LD_PRELOAD"), library] if p)
+        self.env = {"LD_PRELOAD": preload, "SLOW_DISK_GATE": self.gate,
+                    "SLOW_DISK_LOG": self.log}
+
+    def open(self):
+        open(self.gate, "w").close()
+
+    def pictures_read(self):
+        return pictures_read(self.log)
 
 
 def pictures_read(log):
@@ -65,32 +79,30 @@ def pictures_read(log):
         return 0
 
 
+def title_on_screen(game):
+    """The first frame, which Game waited for: it must be the title picture."""
+    x, y = game.origin
+    box = (x, y, x + WINDOW_W, y + WINDOW_H)
+    title = screenshot()
+    check(distinct_colours(title, box) > 16, "the first frame is not the title picture")
+    return title, box
+
+
 def title_then_play_when_loaded(exe):
-    library, log = slow_disk()
-    preload = " ".join(p for p in [game_env(exe).get("LD_PRELOAD"), library] if p)
-    env = {"LD_PRELOAD": preload, "SLOW_DISK_MS": str(DELAY_MS), "SLOW_DISK_LOG": log}
-    with Game(exe, env=env) as game:
-        # Game waits for the first frame: it must be the title, with most pictures unread.
-        read = pictures_read(log)
-        x, y = game.origin
-        box = (x, y, x + WINDOW_W, y + WINDOW_H)
-        title = screenshot()
-        check(distinct_colours(title, box) > 16, "the first frame is not the title picture")
-        check(read < OTHER_PICTURES // 2,
-              "the title showed only after %d of the other %d pictures were read"
-              % (read, OTHER_PICTURES))
+    disk = SlowDisk(exe)
+    with Game(exe, env=disk.env) as game:
+        title, box = title_on_screen(game)
+        check(disk.pictures_read() == 0, "a picture was read past the closed gate")
 
         game.click(*world_to_window(-35, 55))
         game.move_screen(5, 5)
         time.sleep(0.5)
-        still = screenshot()
-        read = pictures_read(log)
-        check(read < OTHER_PICTURES, "loading ended too soon for the test (%d pictures)" % read)
-        diff = mean_difference(title, still, box)
-        check(diff < 3, "play began with %d of %d pictures read (screen changed by %.1f)"
-              % (read, OTHER_PICTURES, diff))
+        diff = mean_difference(title, screenshot(), box)
+        check(diff < 3, "play began before the pictures were read (screen changed by %.1f)"
+              % diff)
 
-        game.wait_for(lambda: pictures_read(log) == OTHER_PICTURES, 60,
+        disk.open()
+        game.wait_for(lambda: disk.pictures_read() == OTHER_PICTURES, 60,
                       "every picture to be read")
         game.wait_for(lambda: mean_difference(title, screenshot(), box) > 20, 20,
                       "play to begin once everything was loaded, without another click")
@@ -98,6 +110,7 @@ def title_then_play_when_loaded(exe):
         room = screenshot()
         room.save_png(os.path.join(os.path.dirname(os.path.abspath(exe)), "e2e-loaded-play.png"))
         # The baby, its items and the bar are drawn from their pictures, not as plain squares.
+        x, y = game.origin
         for what, (wx, wy, size) in {"the baby": (-10, 30, 20), "the bar": (40, 50, 8)}.items():
             left, top = world_to_window(wx - size, wy + size)
             right, bottom = world_to_window(wx + size, wy - size)
@@ -106,5 +119,24 @@ def title_then_play_when_loaded(exe):
         check(not game.output(), "something was printed: %r" % game.output()[:3])
 
 
-run_main([("the title shows at once on a slow disk; a click while loading starts play once "
-           "everything is in", title_then_play_when_loaded)])
+def escape_while_loading(exe):
+    disk = SlowDisk(exe)
+    with Game(exe, env=disk.env) as game:
+        title_on_screen(game)
+        game.key("Escape")
+        # The workers stop after the file each is reading, so the disk must let those through.
+        time.sleep(0.5)
+        disk.open()
+        code = game.wait_exit(20)
+        check(code == 0, "exit status after Escape while loading is %d; stderr: %s"
+              % (code, game.stderr_text()))
+        read = disk.pictures_read()
+        check(read < OTHER_PICTURES, "loading went on to the end (%d pictures) after Escape" % read)
+        check(not game.output(), "something was printed: %r" % game.output()[:3])
+
+
+run_main([
+    ("the title shows at once on a slow disk; a click while loading starts play once "
+     "everything is in", title_then_play_when_loaded),
+    ("Escape while loading ends the game with exit status 0", escape_while_loading),
+])

@@ -37,6 +37,19 @@ function splitFades(lines, pause = 1000) {
   return fades;
 }
 
+// The first frame covers the black window or canvas; a loaded machine may take a while.
+async function firstFrame(player) {
+  for (let i = 0; i < 300; i++) {
+    const s = await player.shot();
+    if (s.rgb.some((v) => v > 40)) {
+      await sleep(500);
+      return;
+    }
+    await sleep(100);
+  }
+  throw new Error('no frame was drawn within 30 s');
+}
+
 // Chromium's page: the canvas is 1024 by 768 CSS pixels at a pixel ratio of 1.
 class WebPlayer {
   constructor(page) {
@@ -55,9 +68,7 @@ class WebPlayer {
     await this.page.waitForFunction(() => !window.cradlewickLoader || window.cradlewickLoader.missing(1) === 0,
       null, { timeout: 120000 });
     this.box = await this.page.locator('#canvas').boundingBox();
-    // On a busy machine the first frame comes late: wait until it covers the black canvas.
-    for (let i = 0; i < 600 && !(await this.shot()).rgb.some((v) => v > 40); i++) await sleep(100);
-    await sleep(500);
+    await firstFrame(this);
   }
   async move(x, y) { await this.page.mouse.move(this.box.x + x, this.box.y + y); }
   async down() { await this.page.mouse.down(); }
@@ -88,12 +99,7 @@ class DesktopPlayer {
   xdotool(...args) { return execFileSync('xdotool', args, { timeout: 60000 }).toString().trim(); }
   async start() {
     this.window = this.xdotool('search', '--sync', '--onlyvisible', '--name', '^Cradlewick$').split('\n')[0];
-    for (let i = 0; i < 300; i++) { // the first frame covers the black window
-      const s = await this.shot();
-      if (s.rgb.some((v) => v > 40)) break;
-      await sleep(100);
-    }
-    await sleep(500);
+    await firstFrame(this);
   }
   async move(x, y) { this.xdotool('mousemove', '--window', this.window, String(Math.round(x)), String(Math.round(y))); }
   async down() { this.xdotool('mousedown', '1'); }

@@ -119,9 +119,13 @@ async function play(browser, url) {
   await sleep(1000);
   check(meanDifference(await player.shot(), white) < 1, 'the white end did not stay');
   await click(player, [512, 384]);
-  await sleep(500);
-  const again = await player.shot();
-  check(meanDifference(again, shots.title) < 1, 'a click after the end does not show the title');
+  const deadline = Date.now() + 10000;
+  let again = meanDifference(await player.shot(), shots.title);
+  while (again >= 1 && Date.now() < deadline) {
+    await sleep(100);
+    again = meanDifference(await player.shot(), shots.title);
+  }
+  check(again < 1, 'a click after the end does not show the title (mean difference ' + again.toFixed(1) + ')');
 
   // The same pictures in the same places as on the desktop. The children walk to places of
   // their own choosing, so in the later stages only the bar and the top of the room count.
