@@ -6,8 +6,8 @@
 const fs = require('fs');
 const path = require('path');
 
-function requireWebBuild(buildWeb) {
-  if (!buildWeb || !fs.existsSync(path.join(buildWeb, 'cradlewick.wasm'))) {
+function requireWebBuild(buildWeb, file = 'cradlewick.wasm') {
+  if (!buildWeb || !fs.existsSync(path.join(buildWeb, file))) {
     console.log('no web build in ' + buildWeb + ' (sh tools/web.sh --build-only makes it)');
     process.exit(77);
   }

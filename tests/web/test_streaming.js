@@ -14,14 +14,7 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 
 const [scenario, buildWeb] = process.argv.slice(2);
-if (!buildWeb || !fs.existsSync(path.join(buildWeb, 'sw.js'))) {
-  console.log('no web build in ' + buildWeb + ' (sh tools/web.sh --build-only makes it)');
-  process.exit(77);
-}
-try { require.resolve('playwright-core'); } catch (e) {
-  console.log('playwright-core is not installed (npm ci in tests/web)');
-  process.exit(77);
-}
+require('./ready.js').requireWebBuild(buildWeb, 'sw.js');
 const { serve, launch, launchProfile, decodePng, meanDifference, pixel, savePng } = require('./browser.js');
 const { WebPlayer, splitFades, worldToWindow, itemCentre, sleep, waitFor, click, dragWorld,
   BABY_BESIDE, BABY_BODY, BABY_HEAD } = require('./playthrough.js');
