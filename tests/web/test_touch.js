@@ -77,6 +77,12 @@ class TouchPlayer extends WebPlayer {
     }
     await sleep(500);
   }
+  // The page refits the canvas, and the game its camera, from a ResizeObserver that runs in
+  // the next rendering step: after a resize, let two frames pass before measuring.
+  async settle() {
+    await this.client.send('Runtime.evaluate', { awaitPromise: true,
+      expression: 'new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))' });
+  }
   async measure() {
     this.box = await this.value('(() => { const r = canvas.getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; })()');
     this.scale = this.box.width / 1024;
@@ -209,12 +215,15 @@ const inputCases = [
       // Where the item will be once the page is 760x700, with the pointer brought there before.
       const before = p.page.viewportSize();
       await p.page.setViewportSize({ width: 760, height: 700 });
+      await p.settle();
       await p.measure();
       const at = p.point(itemCentre(1));
       await p.page.setViewportSize(before);
+      await p.settle();
       await p.measure();
       await p.client.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: at.x, y: at.y });
       await p.page.setViewportSize({ width: 760, height: 700 });
+      await p.settle();
       await p.measure();
       await p.client.send('Input.dispatchMouseEvent', { type: 'mousePressed', x: at.x, y: at.y, button: 'left', buttons: 1, clickCount: 1 });
       await p.client.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x: at.x, y: at.y, button: 'left', buttons: 0, clickCount: 1 });
