@@ -12,7 +12,7 @@ require(path.join(__dirname, '..', '..', 'web', 'library_cradlewick.js'));
 const lib = LibraryManager.library;
 global.UTF8ToString = (s) => s; // the tests pass strings where the game passes pointers
 
-function check(condition, message) { if (!condition) throw new Error(message); }
+const { check } = require('./harness.js');
 
 function standIns() {
   const sources = [];

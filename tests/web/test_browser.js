@@ -11,26 +11,9 @@ const path = require('path');
 const [scenario, buildWeb, desktopExe] = process.argv.slice(2);
 require('./ready.js').requireWebBuild(buildWeb);
 const { serve, launch, meanDifference, pixel, savePng } = require('./browser.js');
+const { check, checkOpacityLines, runScenario } = require('./harness.js');
 const { WebPlayer, DesktopPlayer, playThrough, splitFades, worldToWindow, itemCentre, sleep, click } =
   require('./playthrough.js');
-
-function check(condition, message) { if (!condition) throw new Error(message); }
-
-// C's "%g": six significant digits, no trailing zeros, exponent of at least two digits.
-function formatG(value) {
-  if (value === 0) return '0';
-  const exponent = Math.floor(Math.log10(Math.abs(Number(value.toPrecision(6)))));
-  let text;
-  if (exponent < -4 || exponent >= 6) {
-    const [m, e] = value.toExponential(5).split('e');
-    const mantissa = m.includes('.') ? m.replace(/0+$/, '').replace(/\.$/, '') : m;
-    text = mantissa + 'e' + (e[0] === '-' ? '-' : '+') + e.replace(/^[-+]/, '').padStart(2, '0');
-  } else {
-    text = value.toFixed(Math.max(0, 5 - exponent));
-    if (text.includes('.')) text = text.replace(/0+$/, '').replace(/\.$/, '');
-  }
-  return text;
-}
 
 // Watches every Web Audio source the page starts, from outside the game.
 const watchSources = () => {
@@ -63,8 +46,7 @@ async function endFades(player) {
   const last = fades[3].map((p) => p[1]);
   check(last[0] < 0.2 && last.every((v, i) => i === 0 || v >= last[i - 1]) && last[last.length - 1] > 0.9,
     'the last fade does not only rise towards 1: ' + last.slice(0, 3).join(' ') + ' ... ' + last.slice(-3).join(' ') + ' (' + fades.map((f) => f.length).join(', ') + ' lines)');
-  const bad = player.lines.map((l) => l[1]).filter((text) => formatG(parseFloat(text)) !== text);
-  check(bad.length === 0, 'opacity lines not in the desktop\'s format: ' + bad.slice(0, 3).join(', '));
+  checkOpacityLines(player.lines.map((l) => l[1]));
   return fades;
 }
 
@@ -187,23 +169,18 @@ async function missing(browser, root) {
   }
 }
 
-(async () => {
-  const root = path.resolve(buildWeb);
-  const { server, url } = await serve(root);
-  const browser = await launch();
-  let failed = false;
-  try {
-    const started = Date.now();
-    if (scenario === 'play') await play(browser, url);
-    else if (scenario === 'missing') await missing(browser, root);
-    else throw new Error('unknown scenario ' + scenario);
-    console.log(`PASS ${scenario} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-  } catch (e) {
-    failed = true;
-    console.log(`FAIL ${scenario}: ${e.message}`);
-  } finally {
-    await browser.close();
-    server.close();
-  }
-  process.exit(failed ? 1 : 0);
-})();
+const root = path.resolve(buildWeb);
+let server = null;
+runScenario({
+  play: ({ browser, url }) => play(browser, url),
+  missing: ({ browser }) => missing(browser, root),
+}, scenario, {
+  open: async () => {
+    server = await serve(root);
+    return { browser: await launch(), url: server.url };
+  },
+  close: async (opened) => {
+    if (opened) await opened.browser.close();
+    if (server) server.server.close();
+  },
+});

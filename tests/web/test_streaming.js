@@ -16,30 +16,12 @@ const { execFileSync } = require('child_process');
 const [scenario, buildWeb] = process.argv.slice(2);
 require('./ready.js').requireWebBuild(buildWeb, 'sw.js');
 const { serve, launch, launchProfile, decodePng, meanDifference, pixel, savePng } = require('./browser.js');
+const { check, checkOpacityLines, runScenario } = require('./harness.js');
 const { WebPlayer, splitFades, worldToWindow, itemCentre, sleep, waitFor, click, dragWorld,
   BABY_BESIDE, BABY_BODY, BABY_HEAD } = require('./playthrough.js');
 
 const sourceDir = path.resolve(__dirname, '..', '..');
 const shotsDir = path.join(buildWeb, 'web-shots');
-
-function check(condition, message) { if (!condition) throw new Error(message); }
-
-// C's "%g", as the desktop prints the fade: six significant digits, no trailing zeros.
-function formatG(value) {
-  if (value === 0) return '0';
-  const exponent = Math.floor(Math.log10(Math.abs(Number(value.toPrecision(6)))));
-  const trim = (t) => (t.includes('.') ? t.replace(/0+$/, '').replace(/\.$/, '') : t);
-  if (exponent >= -4 && exponent < 6) return trim(value.toFixed(Math.max(0, 5 - exponent)));
-  const [m, e] = value.toExponential(5).split('e');
-  return trim(m) + 'e' + (e[0] === '-' ? '-' : '+') + e.replace(/^[-+]/, '').padStart(2, '0');
-}
-
-function checkOpacityLines(player) {
-  const texts = player.lines.map((l) => l[1]);
-  check(texts.length > 0, 'no opacity line was printed');
-  const bad = texts.filter((t) => formatG(parseFloat(t)) !== t);
-  check(bad.length === 0, 'console lines not in the desktop\'s format: ' + bad.slice(0, 3).join(', '));
-}
 
 // The first frame of the title and the first frame of play (the title clears no stencil),
 // each when the browser presents it; at the first frame of play, what the loader still waits for.
@@ -117,7 +99,7 @@ async function firstFadeOver(player) {
   await sleep(600);
 }
 
-async function stream(browser, root) {
+async function stream(browser) {
   // One of the baby's pictures, then the tween's room, stay on their way until let go.
   const babyFile = 'images/baby-body.png', tweenFile = 'images/tween-bedroom.png';
   const { server, url, release } = await serve(root, { held: [babyFile, tweenFile] });
@@ -171,7 +153,7 @@ async function stream(browser, root) {
     check(drawn(tween, worldToWindow(-40, 70)), 'the tween\'s room is a plain square');
     check(meanDifference(tween, baby, [0, 0, 820, 90]) > 20, 'the tween\'s room is not up after the held fade');
     check(await page.evaluate(() => document.getElementById('streaming').hidden), 'the progress stays up in play');
-    checkOpacityLines(player);
+    checkOpacityLines(player.lines.map((l) => l[1]));
     await context.close();
   } finally {
     release();
@@ -186,7 +168,7 @@ async function visitWhole(page) {
   await page.evaluate(() => navigator.serviceWorker.ready);
 }
 
-async function offline(browser, root) {
+async function offline(browser) {
   const { server, url } = await serve(root);
   try {
     const context = await newContext(browser);
@@ -209,7 +191,7 @@ async function offline(browser, root) {
     check(meanDifference(tween, baby, [0, 0, 820, 90]) > 20, 'offline, the fade did not lead to the tween');
     check(player.warnings.every((w) => !/cannot (load|decode)/.test(w)), 'offline, files were missing: ' +
       player.warnings.filter((w) => /cannot/.test(w)).join('; '));
-    checkOpacityLines(player);
+    checkOpacityLines(player.lines.map((l) => l[1]));
     await again.close();
     await context.close();
   } finally {
@@ -232,7 +214,7 @@ async function settle(page, fn, arg, seconds, what) {
 
 const buildOf = (dir) => /cradlewickBuild = '([^']+)'/.exec(fs.readFileSync(path.join(dir, 'files.js'), 'utf8'))[1];
 
-async function update(browser, root) {
+async function update(browser) {
   // The site in a folder of its own, so that a second build can take its place.
   const site = fs.mkdtempSync(path.join(os.tmpdir(), 'cradlewick-site-'));
   fs.cpSync(root, site, { recursive: true, filter: (f) => !/CMakeFiles|web-shots|\.zip$/.test(f) });
@@ -286,7 +268,7 @@ async function update(browser, root) {
   }
 }
 
-async function install(browser, root) {
+async function install(browser) {
   const folder = 'games/cradlewick/';
   const { server, url, served } = await serve(root, { folder });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'cradlewick-profile-'));
@@ -324,21 +306,8 @@ async function install(browser, root) {
   }
 }
 
-(async () => {
-  const root = path.resolve(buildWeb);
-  const browser = await launch();
-  let failed = false;
-  try {
-    const started = Date.now();
-    const scenarios = { stream, offline, update, install };
-    if (!scenarios[scenario]) throw new Error('unknown scenario ' + scenario);
-    await scenarios[scenario](browser, root);
-    console.log(`PASS ${scenario} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-  } catch (e) {
-    failed = true;
-    console.log(`FAIL ${scenario}: ${e.message}`);
-  } finally {
-    await browser.close();
-  }
-  process.exit(failed ? 1 : 0);
-})();
+const root = path.resolve(buildWeb);
+runScenario({ stream, offline, update, install }, scenario, {
+  open: launch,
+  close: async (browser) => { if (browser) await browser.close(); },
+});

@@ -18,7 +18,7 @@ const { serve, launch, decodePng, meanDifference, savePng } = require('./browser
 const { WebPlayer, playThrough, splitFades, worldToWindow, itemCentre, sleep, waitFor } =
   require('./playthrough.js');
 
-function check(condition, message) { if (!condition) throw new Error(message); }
+const { check, runScenario } = require('./harness.js');
 
 const devices = {
   phone: { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
@@ -472,29 +472,21 @@ async function hidden(browser, url) {
 }
 
 const scenarios = {
-  touch_phone: (browser, url) => touchGame(browser, url, devices.phone, 'phone'),
-  touch_tablet: (browser, url) => touchGame(browser, url, devices.tabletPortrait, 'tablet'),
-  input,
-  layout,
-  hidden,
+  touch_phone: ({ browser, url }) => touchGame(browser, url, devices.phone, 'phone'),
+  touch_tablet: ({ browser, url }) => touchGame(browser, url, devices.tabletPortrait, 'tablet'),
+  input: ({ browser, url }) => input(browser, url),
+  layout: ({ browser, url }) => layout(browser, url),
+  hidden: ({ browser, url }) => hidden(browser, url),
 };
 
-async function main() {
-  const run = scenarios[scenario];
-  if (!run) throw new Error('unknown scenario ' + scenario);
-  const { server, url } = await serve(path.resolve(buildWeb));
-  const browser = await launch();
-  const started = Date.now();
-  try {
-    await run(browser, url);
-  } finally {
-    await browser.close();
-    server.close();
-  }
-  console.log(`PASS ${scenario} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-}
-
-main().then(() => process.exit(0), (e) => {
-  console.log(`FAIL ${scenario}: ${e.stack}`);
-  process.exit(1);
+let server = null;
+runScenario(scenarios, scenario, {
+  open: async () => {
+    server = await serve(path.resolve(buildWeb));
+    return { browser: await launch(), url: server.url };
+  },
+  close: async (opened) => {
+    if (opened) await opened.browser.close();
+    if (server) server.server.close();
+  },
 });
