@@ -71,7 +71,7 @@ void startUp() {
     glClearColor(1, 1, 1, 1);
 
     // Only the title picture before the first frame; the rest loads while the title shows.
-    loadTitle();
+    loadTitle(loadPlan());
     Backdrop::instance().setRect(75, 50, 0, -50);
     animLibrary = new AnimLibrary; // copies sprite ids, so after the registry took them
     newGame();                     // the first stage's music starts once the output is open

@@ -3,10 +3,9 @@
 #include "assets/AssetLoader.h"
 
 #include "assets/Backdrop.h"
-#include "assets/MipChain.h"
+#include "assets/PngImage.h"
 #include "assets/SoundBank.h"
 #include "assets/SpriteRegistry.h"
-#include "stage/StageFiles.h"
 
 #include <GL/gl.h>
 
@@ -15,7 +14,6 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -26,7 +24,7 @@ struct Job {
     int soundId = 0; // an effect: its id
     int stage = 0;   // the first stage that uses the file
     bool done = false;
-    MipChain chain; // a decoded picture
+    PngImage picture; // decoded
     Mix_Chunk* chunk = nullptr;
 };
 
@@ -38,7 +36,8 @@ int inFlight = 0;   // decoded or being decoded, not yet taken by the main threa
 int finished = 0;   // taken by the main thread
 int ready[maxJobs]; // decoded, waiting for the main thread
 int readyCount = 0;
-int queuedFor[stageCount + 1], doneFor[stageCount + 1]; // jobs by stage
+const int mostStages = 8;
+int queuedFor[mostStages + 1], doneFor[mostStages + 1]; // jobs by stage
 int firstOpen = 0;                                      // jobs before it are all done
 int awaited = 0;                                        // the stage play waits for, or 0
 bool begun = false, stopping = false, bankOpen = false;
@@ -54,9 +53,7 @@ void decode(Job& job) {
         if (bankOpen) job.chunk = readSoundEffect(job.path);
         return;
     }
-    PngImage image;
-    if (readPngFile(job.path, maxTextureSize, image))
-        buildMipChain(std::move(image), job.chain, loaderBuildsMipmaps());
+    readPngFile(job.path, maxTextureSize, job.picture);
 }
 
 // Main thread: the GL part of a picture, or the effect into the bank.
@@ -66,9 +63,8 @@ void finish(Job& job) {
         job.chunk = nullptr;
         return;
     }
-    compileSprite(job.sprite, int(uploadMipChain(job.chain, GL_CLAMP, GL_LINEAR, GL_LINEAR)));
-
-    job.chain = MipChain{};
+    compileSprite(job.sprite, int(uploadPicture(job.picture, GL_CLAMP, GL_LINEAR, GL_LINEAR)));
+    job.picture = PngImage{};
 }
 
 void work() {
@@ -88,6 +84,7 @@ void work() {
 }
 
 void queueJob(const char* path, int sprite, int soundId, int stage) {
+    if (queued == maxJobs) return;
     Job& job = jobs[queued++];
     job.path = path;
     job.sprite = sprite;
@@ -97,35 +94,24 @@ void queueJob(const char* path, int sprite, int soundId, int stage) {
     requestFile(path, stage);
 }
 
-// Every file once, under the first stage that uses it, stage by stage; the music after its
-// stage's pictures and effects, since play need not wait for it. Files no stage uses come
-// with the last.
-void queueByStage() {
+void queuePlan(const std::vector<PlannedFile>& plan) {
     Backdrop& backdrop = Backdrop::instance();
-    bool rooms[3] = {}, sprites[SpriteCount] = {}, sounds[soundIdCount] = {};
-    for (int stage = 1; stage <= stageCount + 1; ++stage) {
-        StageFiles files = stageFiles(stage);
-        const int into = stage > stageCount ? stageCount : stage;
-        if (stage > stageCount) {
-            for (bool& used : files.sprites) used = true;
-            for (bool& used : files.sounds) used = true;
+    for (const PlannedFile& file : plan) {
+        const int stage = file.stage < 1 ? 1 : file.stage > mostStages ? mostStages : file.stage;
+        switch (file.kind) {
+        case PlannedFile::Room:
+            queueJob(file.path, backdrop.*backdropSprites[file.index], 0, stage);
+            break;
+        case PlannedFile::Sprite:
+            queueJob(file.path, (*spriteRegistry)[SpriteSlot(file.index)], 0, stage);
+            break;
+        case PlannedFile::Effect:
+            queueJob(file.path, -1, file.index, stage);
+            break;
+        case PlannedFile::Music:
+            requestFile(file.path, stage + 1); // asked for after its stage: play need not wait
+            break;
         }
-        for (int room = 0; room < 3; ++room)
-            if ((room == files.room || stage > stageCount) && !rooms[room]) {
-                rooms[room] = true;
-                queueJob(backdropPaths[room], backdrop.*backdropSprites[room], 0, into);
-            }
-        forEachSlotInLoadOrder([&](SpriteSlot slot) {
-            if (!files.sprites[slot] || sprites[slot]) return;
-            sprites[slot] = true;
-            queueJob(spritePaths[slot], (*spriteRegistry)[slot], 0, into);
-        });
-        for (int id = 1; id < soundIdCount; ++id)
-            if (files.sounds[id] && !sounds[id]) {
-                sounds[id] = true;
-                queueJob(soundPaths[id], -1, id, into);
-            }
-        if (files.music) requestFile(files.music, stage + 1);
     }
 }
 
@@ -152,7 +138,7 @@ void joinWorkers() {
 
 } // namespace
 
-void loadTitle() {
+void loadTitle(const std::vector<PlannedFile>& plan) {
     Backdrop& backdrop = Backdrop::instance();
     backdrop.reserveSprites();
     delete spriteRegistry;
@@ -165,7 +151,7 @@ void loadTitle() {
     decode(title);
     finish(title);
 
-    queueByStage();
+    queuePlan(plan);
 }
 
 void beginLoading(int threads) {
@@ -217,7 +203,7 @@ bool loadingDone() { return finished == queued; }
 
 bool stageReady(int stage) {
     if (!playsWhileLoading()) return loadingDone();
-    for (int s = 1; s <= stage && s <= stageCount; ++s)
+    for (int s = 1; s <= stage && s <= mostStages; ++s)
         if (doneFor[s] < queuedFor[s]) return false;
     return true;
 }
@@ -241,6 +227,6 @@ void stopLoading() {
         jobs[i] = Job{};
     }
     queued = nextJob = inFlight = finished = readyCount = firstOpen = 0;
-    for (int s = 0; s <= stageCount; ++s) queuedFor[s] = doneFor[s] = 0;
+    for (int s = 0; s <= mostStages; ++s) queuedFor[s] = doneFor[s] = 0;
     begun = bankOpen = false;
 }

@@ -1,20 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "assets/PlannedFile.h"
+
+#include <vector>
 
 // Loads what the title screen does not need while the title shows. Worker threads decode the
-// pictures (and build their mipmaps) and the effects; every GL call stays on the main thread,
+// pictures and the effects; every GL call stays on the main thread,
 // between title frames. Sprite ids are taken up front in the order loading always gave them.
-// Files are queued stage by stage (stage/StageFiles.h): a browser fetches them in that order
-// and the game plays a stage as soon as its files are in.
+// Files are queued in the order of the plan the game hands over: a browser fetches them in
+// that order and the game plays a stage as soon as its files are in.
 //
 // Before the first frame: loadTitle(). After the first title frame: beginLoading(). Then
 // loadingStep() from the idle callback until loadingDone(); stopLoading() if the window
 // closes first.
 
 // Takes every sprite id (the backdrop's, then the registry's, which it creates) and loads the
-// title picture; queues the other pictures and the effects, and asks for the files.
-void loadTitle();
+// title picture; queues the plan's pictures and effects, and asks for its files.
+void loadTitle(const std::vector<PlannedFile>& plan);
 // Opens the audio output, then starts that many workers on the queued files
 // (loaderThreadCount() in the game); with none, loadingStep decodes. Calls while loading has
 // begun change nothing.
@@ -46,7 +49,5 @@ bool fileArrived(const char* path);
 // Play starts at the first stage's files and the rest streams behind it; else play waits
 // for everything.
 bool playsWhileLoading();
-// Pictures get their smaller mipmap levels.
-bool loaderBuildsMipmaps();
 // Shows how far the files of the awaited stage have come (0: hides it).
 void showAwaitedStage(int stage);

@@ -15,5 +15,4 @@ int loaderThreadCount() {
 void requestFile(const char*, int) {}
 bool fileArrived(const char*) { return true; }
 bool playsWhileLoading() { return false; }
-bool loaderBuildsMipmaps() { return true; }
 void showAwaitedStage(int) {}

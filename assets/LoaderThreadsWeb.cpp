@@ -15,7 +15,4 @@ int loaderThreadCount() { return 0; }
 void requestFile(const char* path, int stage) { cradlewick_request(path, stage); }
 bool fileArrived(const char* path) { return cradlewick_arrived(path) != 0; }
 bool playsWhileLoading() { return true; }
-// Only the base level is ever sampled, and WebGL refuses the smaller levels of the pictures
-// whose sides are not powers of two.
-bool loaderBuildsMipmaps() { return false; }
 void showAwaitedStage(int stage) { cradlewick_await(stage); }

@@ -55,3 +55,12 @@ bool readPngFile(const char* path, int maxSize, PngImage& out) {
     std::fclose(file);
     return !bytes.empty() && decodePng(bytes.data(), bytes.size(), maxSize, out);
 }
+
+GLuint uploadPicture(const PngImage& image, GLint wrap, GLint minFilter, GLint magFilter) {
+    if (image.pixels.empty()) return 0;
+    const GLuint texture = newTexture(wrap, minFilter, magFilter);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}

@@ -4,9 +4,9 @@
 
 // The benchmark's floor: only the work the game cannot avoid, done as plainly as possible.
 // The same window (1024 by 768, same display mode), the same 55 pictures decoded with the
-// game's own decoder and uploaded with mipmaps, the same 20 effects loaded and the baby's
-// music started, then the baby stage's frame (room, body, face, bar background, two items)
-// drawn with the same GL state, frames back to back. With --scope it draws the finale's
+// game's own decoder and uploaded with the base level only, the same 20 effects loaded and
+// the baby's music started, then the baby stage's frame (room, body, face, bar background,
+// two items) drawn with the same GL state, frames back to back. With --scope it draws the finale's
 // scope view instead, as the game shows it with the gun over the grown child's head: the
 // same stencil passes as the game (the monster outside the disk, the room and the baby
 // inside it), the bar with the gun, and the crosshairs. Escape quits.
@@ -23,18 +23,14 @@
 
 namespace {
 
-// The plain way: decoded and uploaded one after another, the driver building the mipmaps.
+// The plain way: decoded and uploaded one after another, the base level only (every picture is
+// drawn with GL_LINEAR, so a smaller level would never be sampled).
 GLuint pngBind(const char* path, GLint wrap, GLint minFilter, GLint magFilter) {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     PngImage image;
     if (!readPngFile(path, maxSize, image)) return 0;
-    const GLuint texture = newTexture(wrap, minFilter, magFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
-    return texture;
+    return uploadPicture(image, wrap, minFilter, magFilter);
 }
 
 const char* const pictures[] = {

@@ -234,8 +234,8 @@ StageFiles stageFiles(int n) {
         if (item.isGun)
             sprites[SlotCrosshairs] = sprites[SlotBabyBody] = sprites[SlotBabySleepyNeutral] = true;
     }
-    // The finale happens in the teen's bedroom.
-    files.room = stage.kind == Baby ? 0 : stage.kind == Tween ? 1 : 2;
+    for (int room = 0; room < 3; ++room)
+        if (backdropSprites[room] == stage.room) files.room = room;
     files.music = stage.music;
     return files;
 }

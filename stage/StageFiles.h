@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "assets/PlannedFile.h"
 #include "assets/SoundBank.h"
 #include "assets/SpriteRegistry.h"
+
+#include <vector>
 
 const int stageCount = 4;
 
@@ -20,3 +23,7 @@ StageFiles stageFiles(int n);
 
 // The stage a fade sets up after a child of this kind: 1 before any stage, 5 after the finale.
 int stageAfter(int kind);
+
+// The loader's plan: every file once, under the first stage that uses it, stage by stage; the
+// music after its stage's pictures and effects. Files no stage uses come with the last.
+std::vector<PlannedFile> loadPlan();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own JavaScript: the files from the page's loader (loader.js), sound through Web
-// Audio, and the two texture parameters of GL 1.x that WebGL lacks.
+// Audio, the pictures straight into their textures, and the GL 1.x calls WebGL lacks.
 mergeInto(LibraryManager.library, {
   // The page (page.js) decodes the sounds and resumes the context on the first click.
   $CradlewickAudio: {
@@ -53,18 +53,38 @@ mergeInto(LibraryManager.library, {
     if (loader) loader['await'](stage);
   },
 
-  // A decoded picture as RGBA bytes, top row first, handed over once: the loader lets go of it.
-  cradlewick_picture__deps: ['$CradlewickAudio', 'malloc'],
+  // A decoded picture, taken from the loader once and kept here until it is uploaded or
+  // dropped; returns its handle (0: none) and its size.
+  $CradlewickPictures: { next: 1, held: {} },
+  cradlewick_picture__deps: ['$CradlewickAudio', '$CradlewickPictures'],
   cradlewick_picture: function(path, width, height) {
     var loader = Module['cradlewickLoader'];
-    var canvas = loader && loader['take'](CradlewickAudio.key(UTF8ToString(path)));
-    if (!canvas) return 0;
-    var data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    var bytes = _malloc(data.length);
-    HEAPU8.set(data, bytes);
-    HEAP32[width >> 2] = canvas.width;
-    HEAP32[height >> 2] = canvas.height;
-    return bytes;
+    var bitmap = loader && loader['take'](CradlewickAudio.key(UTF8ToString(path)));
+    if (!bitmap) return 0;
+    var handle = CradlewickPictures.next++;
+    CradlewickPictures.held[handle] = bitmap;
+    HEAP32[width >> 2] = bitmap.width;
+    HEAP32[height >> 2] = bitmap.height;
+    return handle;
+  },
+
+  // Into the bound texture's base level straight from the bitmap, which was decoded without
+  // premultiplying or converting colours: the bytes are the file's, as libpng gives them.
+  cradlewick_picture_upload__deps: ['$CradlewickPictures', 'cradlewick_picture_drop'],
+  cradlewick_picture_upload: function(handle) {
+    var bitmap = CradlewickPictures.held[handle];
+    if (!bitmap) return;
+    GLctx.pixelStorei(0x9241 /* UNPACK_PREMULTIPLY_ALPHA_WEBGL */, false);
+    GLctx.pixelStorei(0x9243 /* UNPACK_COLORSPACE_CONVERSION_WEBGL */, 0 /* NONE */);
+    GLctx.texImage2D(0x0DE1 /* TEXTURE_2D */, 0, 0x1908 /* RGBA */, 0x1908, 0x1401 /* UNSIGNED_BYTE */, bitmap);
+    _cradlewick_picture_drop(handle);
+  },
+
+  cradlewick_picture_drop__deps: ['$CradlewickPictures'],
+  cradlewick_picture_drop: function(handle) {
+    var bitmap = CradlewickPictures.held[handle];
+    delete CradlewickPictures.held[handle];
+    if (bitmap && bitmap.close) bitmap.close();
   },
 
   cradlewick_audio_open__deps: ['$CradlewickAudio'],
@@ -119,9 +139,8 @@ mergeInto(LibraryManager.library, {
     if (target != 0x0C50 /* GL_PERSPECTIVE_CORRECTION_HINT */) GLctx.hint(target, mode);
   },
 
-  // Only the base level is ever sampled, and WebGL has no GL_CLAMP: its nearest is the edge.
+  // WebGL has no GL_CLAMP: its nearest is the edge.
   glTexParameteri: function(target, pname, param) {
-    if (pname == 0x8191 /* GL_GENERATE_MIPMAP */) return;
     if (param == 0x2900 /* GL_CLAMP */) param = 0x812F /* GL_CLAMP_TO_EDGE */;
     GLctx.texParameteri(target, pname, param);
   },

@@ -99,15 +99,10 @@
   }
 
   function decodePicture(path, blob, entry) {
+    // The game uploads the bitmap itself: with neither premultiplied alpha nor a colour
+    // conversion, its bytes are the file's.
     return createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' })
-      .then(function (bitmap) {
-        var c = document.createElement('canvas');
-        c.width = bitmap.width;
-        c.height = bitmap.height;
-        c.getContext('2d').drawImage(bitmap, 0, 0);
-        bitmap.close();
-        entry.picture = c;
-      });
+      .then(function (bitmap) { entry.picture = bitmap; });
   }
 
   // Encoder delay and padding from a LAME/Xing header, as a gapless decoder reads them.

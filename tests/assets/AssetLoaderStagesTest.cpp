@@ -22,7 +22,7 @@ TEST(AssetLoader, QueuesEveryFileWithTheFirstStageThatUsesIt) {
     ScratchDir dir;
     Backdrop& backdrop = Backdrop::instance();
     for (int Backdrop::*sprite : backdropSprites) backdrop.*sprite = -1;
-    loadTitle();
+    loadTitle(loadPlan());
 
     EXPECT_EQ(queuedStageOf(backdropPaths[3]), 0) << "the title is loaded, not queued";
     for (int room = 0; room < 3; ++room) {

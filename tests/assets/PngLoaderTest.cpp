@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The picture loader: every kind of PNG the game may meet comes out as RGBA, top row first,
-// in a clamped, linearly filtered, mipmapped texture; anything else gives texture 0. The
+// in a clamped, linearly filtered texture of one level; anything else gives texture 0. The
 // textures are made by the game's loader, as sprites' pictures.
 #include "assets/PngImage.h"
 
@@ -295,7 +295,7 @@ TEST(PngDecoding, SizeLimitIsInclusive) {
     EXPECT_FALSE(decodePng(tall.data(), tall.size(), 15, image));
 }
 
-TEST(PictureLoading, UploadsEveryKindOfPictureClampedLinearAndMipmapped) {
+TEST(PictureLoading, UploadsEveryKindOfPictureClampedLinearAsItsBaseLevelOnly) {
     REQUIRE_GL();
     ScratchDir dir;
     const std::vector<GoodPicture> cases = goodPictures();
@@ -313,14 +313,9 @@ TEST(PictureLoading, UploadsEveryKindOfPictureClampedLinearAndMipmapped) {
         EXPECT_EQ(textureInt(GL_TEXTURE_MAG_FILTER), GL_LINEAR);
         ASSERT_EQ(levelInt(0, GL_TEXTURE_WIDTH), c.width);
         ASSERT_EQ(levelInt(0, GL_TEXTURE_HEIGHT), c.height);
-        // The whole chain down to 1 x 1 exists.
-        int level = 0;
-        for (int w = c.width, h = c.height; w > 1 || h > 1;) {
-            w = w > 1 ? w / 2 : 1;
-            h = h > 1 ? h / 2 : 1;
-            ++level;
-            EXPECT_EQ(levelInt(level, GL_TEXTURE_WIDTH), w) << "level " << level;
-            EXPECT_EQ(levelInt(level, GL_TEXTURE_HEIGHT), h) << "level " << level;
+        // Nothing below the base level: GL_LINEAR never samples one.
+        if (c.width > 1 || c.height > 1) {
+            EXPECT_EQ(levelInt(1, GL_TEXTURE_WIDTH), 0);
         }
         Bytes uploaded(std::size_t(c.width) * std::size_t(c.height) * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -13,6 +13,7 @@
 #include "assets/PngImage.h"
 #include "assets/ScratchDir.h"
 #include "assets/SoundBank.h"
+#include "stage/StageFiles.h"
 #include "support/GlContext.h"
 #include "support/Loading.h"
 #include "support/TestPictures.h"
@@ -138,7 +139,7 @@ TEST(AssetLoader, TitleFirstThenEveryPictureUnderTheIdsLoadingAlwaysGave) {
         Backdrop& backdrop = Backdrop::instance();
         for (int Backdrop::*sprite : backdropSprites) backdrop.*sprite = -1;
 
-        loadTitle();
+        loadTitle(loadPlan());
         // The title is in; every other sprite has its id but draws nothing yet.
         EXPECT_EQ(firstTexel(textureBoundBy(backdrop.titleScreen)), 0x102030u * 4);
         EXPECT_EQ(textureBoundBy(backdrop.babyRoom), -1);
@@ -232,7 +233,7 @@ TEST(AssetLoader, EverySoundAndPictureTheGameNamesIsInOnceLoadingIsDone) {
     Backdrop& backdrop = Backdrop::instance();
     for (int Backdrop::*sprite : backdropSprites) backdrop.*sprite = -1;
 
-    loadTitle();
+    loadTitle(loadPlan());
     ASSERT_TRUE(runLoader(2));
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(showsFile(backdrop.*backdropSprites[i], backdropPaths[i])) << backdropPaths[i];
@@ -255,7 +256,7 @@ TEST(AssetLoader, ABeginOnEveryTitleFrameLoadsNothingTwice) {
     for (int slot = 0; slot < SpriteCount; ++slot)
         writeFile(spritePaths[slot], solidPng(2, 2, slotColour(slot)));
     setenv("SDL_AUDIODRIVER", "none-such", 1);
-    loadTitle();
+    loadTitle(loadPlan());
     // The title screen asks on every frame, during the loading and after it.
     beginLoading(1);
     beginLoading(1);
@@ -326,7 +327,7 @@ TEST(SpriteRendering, PictureAtFullRoomSizeCoversTheWindowUpright) {
     writeFile(backdropPaths[3], encodePng(8, 6, cornerTexels));
     Backdrop::instance().titleScreen = -1;
     setenv("SDL_AUDIODRIVER", "none-such", 1);
-    loadTitle();
+    loadTitle(loadPlan());
     stopLoading();
     const int list = Backdrop::instance().titleScreen;
     ASSERT_GT(textureBoundBy(list), 0);

@@ -3,6 +3,7 @@
 #include "support/Loading.h"
 
 #include "assets/AssetLoader.h"
+#include "stage/StageFiles.h"
 #include "support/GlContext.h"
 
 #include <cstdlib>
@@ -16,7 +17,7 @@ bool runLoader(int threads) {
 
 bool loadPicturesOnly(int threads) {
     setenv("SDL_AUDIODRIVER", "none-such", 1);
-    loadTitle();
+    loadTitle(loadPlan());
     const bool done = runLoader(threads);
     stopLoading();
     return done;
@@ -24,6 +25,6 @@ bool loadPicturesOnly(int threads) {
 
 bool loadAsTheGameDoes(int threads) {
     if (!ensureGlContext()) return false;
-    loadTitle();
+    loadTitle(loadPlan());
     return runLoader(threads);
 }
