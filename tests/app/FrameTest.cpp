@@ -3,12 +3,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Frame.h"
+#include "app/Camera.h"
 #include "child/Child.h"
 #include "stage/RuleBook.h"
 #include "stage/Transition.h"
 #include "support/GameState.h"
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 class WorldUpdate : public ::testing::Test {
   protected:
@@ -72,18 +77,47 @@ TEST_F(WorldUpdate, FinalesMidpointEndsPlayAndTheDesktopExitsWithStatusZero) {
     EXPECT_EXIT(updateWorld(0.12f), ::testing::ExitedWithCode(0), "");
 }
 
+namespace {
+
+// Pixels of the back buffer that are not white.
+long nonWhitePixels() {
+    std::vector<unsigned char> rgb(1024 * 768 * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    long count = 0;
+    for (std::size_t i = 0; i < rgb.size(); i += 3)
+        count += rgb[i] != 255 || rgb[i + 1] != 255 || rgb[i + 2] != 255;
+    return count;
+}
+
+} // namespace
+
 TEST_F(WorldUpdate, AnEndedFrameIsWhiteOnlyAndPrintsNothing) {
-    // The browser's end: the finale's fade held at full white.
+    // The browser's end: the finale's fade held at full white, in a window shaped for bars
+    // beside the picture, over a frame of another colour.
     child.loadStage(4);
     startTransition(10);
     currentTransition->advance(5);
     ASSERT_TRUE(currentTransition->finaleOver);
     screenState = Ended;
+    Camera& camera = Camera::instance();
+    camera.fixedWindow = false; // as in the browser, whose page sizes the canvas
+    camera.reshape(1024, 600);
+    ASSERT_TRUE(camera.hasBars());
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(1, 1, 1, 1);
     const float clock = child.clock;
     ::testing::internal::CaptureStdout();
     onDisplay();
     onDisplay();
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    const long nonWhite = nonWhitePixels();
+    camera.reshape(1024, 768);
+    camera.fixedWindow = true;
+    EXPECT_EQ(nonWhite, 0) << "bars, the world or the old frame show";
+    EXPECT_EQ(printed, "");
     EXPECT_EQ(child.clock, clock);
     EXPECT_EQ(currentTransition->elapsed, 5.0f);
     EXPECT_EQ(screenState, Ended);

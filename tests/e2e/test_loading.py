@@ -8,9 +8,10 @@ the title until the test opens a gate (a file), and notes when each became reada
 test, not the number of loader workers (one per core), decides how far loading has got."""
 
 import os
+import re
 import time
 
-from gamedriver import (WINDOW_H, WINDOW_W, Game, build_shim, check, distinct_colours,
+from gamedriver import (REPO, WINDOW_H, WINDOW_W, Game, build_shim, check, distinct_colours,
                         game_env, mean_difference, run_main, screenshot, world_to_window)
 
 SLOW_DISK = r"""
@@ -49,7 +50,20 @@ FILE* fopen64(const char* path, const char* mode) {
 }
 """
 
-OTHER_PICTURES = 54
+
+
+def other_pictures():
+    """Every picture the game names in its tables (the rooms and title, and the sprites'),
+    but the title."""
+    names = set()
+    for source in ("assets/Backdrop.cpp", "assets/SpriteRegistry.cpp"):
+        with open(os.path.join(REPO, source)) as f:
+            names.update(re.findall(r'"\./(images/[^"]+\.png)"', f.read()))
+    names.discard("images/titlescreen.png")
+    return names
+
+
+OTHER_PICTURES = other_pictures()
 
 
 class SlowDisk:
@@ -67,16 +81,13 @@ class SlowDisk:
         open(self.gate, "w").close()
 
     def pictures_read(self):
-        return pictures_read(self.log)
-
-
-def pictures_read(log):
-    """How many pictures other than the title have become readable."""
-    try:
-        with open(log) as f:
-            return sum(1 for line in f if "images/" in line and "titlescreen" not in line)
-    except FileNotFoundError:
-        return 0
+        """The pictures other than the title that have become readable, as read."""
+        try:
+            with open(self.log) as f:
+                return [line.split()[1].replace("./", "", 1) for line in f
+                        if "images/" in line and "titlescreen" not in line]
+        except FileNotFoundError:
+            return []
 
 
 def title_on_screen(game):
@@ -92,7 +103,7 @@ def title_then_play_when_loaded(exe):
     disk = SlowDisk(exe)
     with Game(exe, env=disk.env) as game:
         title, box = title_on_screen(game)
-        check(disk.pictures_read() == 0, "a picture was read past the closed gate")
+        check(not disk.pictures_read(), "a picture was read past the closed gate")
 
         game.click(*world_to_window(-35, 55))
         game.move_screen(5, 5)
@@ -102,8 +113,11 @@ def title_then_play_when_loaded(exe):
               % diff)
 
         disk.open()
-        game.wait_for(lambda: disk.pictures_read() == OTHER_PICTURES, 60,
+        game.wait_for(lambda: set(disk.pictures_read()) == OTHER_PICTURES, 60,
                       "every picture to be read")
+        read = disk.pictures_read()
+        check(len(read) == len(OTHER_PICTURES), "%d reads of %d pictures"
+              % (len(read), len(OTHER_PICTURES)))
         game.wait_for(lambda: mean_difference(title, screenshot(), box) > 20, 20,
                       "play to begin once everything was loaded, without another click")
         time.sleep(0.5)
@@ -130,8 +144,9 @@ def escape_while_loading(exe):
         code = game.wait_exit(20)
         check(code == 0, "exit status after Escape while loading is %d; stderr: %s"
               % (code, game.stderr_text()))
-        read = disk.pictures_read()
-        check(read < OTHER_PICTURES, "loading went on to the end (%d pictures) after Escape" % read)
+        read = set(disk.pictures_read())
+        check(read < OTHER_PICTURES, "loading went on to the end (%d of %d pictures) after Escape"
+              % (len(read), len(OTHER_PICTURES)))
         check(not game.output(), "something was printed: %r" % game.output()[:3])
 
 

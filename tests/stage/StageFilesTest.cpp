@@ -6,6 +6,9 @@
 // its room and its music; and not the later stages' characters.
 #include "stage/StageFiles.h"
 #include "anim/AnimLibrary.h"
+#include "app/Cursor.h"
+#include "app/Frame.h"
+#include "app/PointerState.h"
 #include "assets/Backdrop.h"
 #include "assets/SoundBank.h"
 #include "assets/SpriteRegistry.h"
@@ -17,9 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,8 +45,24 @@ void seeClip(Seen& seen, const AnimClip* clip) {
     }
 }
 
-Seen seeStage(int n) {
-    Seen seen;
+// Every slot painted a colour of its own (green and blue fixed, red by slot), so a drawing's
+// slots can be read back from the window.
+std::uint32_t slotColour(int slot) { return std::uint32_t(8 + 4 * slot) << 16 | 0x8040; }
+static_assert(8 + 4 * (SpriteCount - 1) <= 255, "a red for every slot");
+
+void seePainted(Seen& seen, void (*draw)()) {
+    clearFrame();
+    draw();
+    std::vector<unsigned char> rgb(1024 * 768 * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    for (std::size_t i = 0; i < rgb.size(); i += 3)
+        if (rgb[i + 1] == 0x80 && rgb[i + 2] == 0x40 && rgb[i] >= 8 && rgb[i] % 4 == 0)
+            seen.slots.insert((rgb[i] - 8) / 4);
+}
+
+void seeStage(int n, Seen& seen) {
     resetGame();
     child.loadStage(n);
     seeSprite(seen, child.faceSprite);
@@ -50,11 +71,6 @@ Seen seeStage(int n) {
     for (const auto& item : itemBar.items) {
         seeSprite(seen, item->spriteId());
         if (item->effect.sound) seen.sounds.insert(item->effect.sound);
-        if (item->isGun) {
-            seen.slots.insert(SlotCrosshairs);
-            seeSprite(seen, (*spriteRegistry)[SlotBabyBody]);
-            seeSprite(seen, (*spriteRegistry)[SlotBabySleepyNeutral]);
-        }
     }
     // Walks to both sides: many targets, from where the stage puts the child.
     const float x = child.x, y = child.y;
@@ -67,7 +83,19 @@ Seen seeStage(int n) {
     if (child.mood[3] > 0 || child.moodRate[3] > 0)
         for (int slot = SlotMonsterTailLeft; slot <= SlotMonsterHead; ++slot)
             seen.slots.insert(slot);
-    return seen;
+    // Each item picked from the bar, the pointer on the scope's baby where the game would draw
+    // it: what the frame's scope view and the cursor then draw.
+    for (int slot = 0; slot < SpriteCount; ++slot) paintSlot(slot, slotColour(slot));
+    innerChild.update(0);
+    for (int i = 0; i < int(itemBar.items.size()); ++i) {
+        ASSERT_EQ(itemBar.click(40, ItemBar::itemCentreY(i)), i);
+        pointerX = cursor.x = innerChild.x;
+        pointerY = cursor.y = innerChild.y;
+        seePainted(seen, [] {
+            if (gunSelected) drawScopeView();
+        });
+        seePainted(seen, [] { cursor.draw(); });
+    }
 }
 
 bool characterOf(int slot, const char* prefix) {
@@ -84,7 +112,8 @@ class StageFilesTest : public ::testing::Test {
 TEST_F(StageFilesTest, HoldWhatEachStageShowsAndPlays) {
     for (int n = 1; n <= stageCount; ++n) {
         SCOPED_TRACE("stage " + std::to_string(n));
-        const Seen seen = seeStage(n);
+        Seen seen;
+        seeStage(n, seen);
         const StageFiles files = stageFiles(n);
         for (int slot : seen.slots) EXPECT_TRUE(files.sprites[slot]) << spritePaths[slot];
         for (int id : seen.sounds) EXPECT_TRUE(files.sounds[id]) << soundPaths[id];
