@@ -77,11 +77,12 @@ function launchProfile(dir, options = {}) {
 
 module.exports = { serve, launch, launchProfile, chromiumPath };
 
-// --- pictures: RGB images from PNG (the browser's screenshots) and PPM (the X server's) ---
+// --- pictures: images from PNG (the browser's screenshots, the game's files) and PPM (the X server's) ---
 
 const zlib = require('zlib');
 
-// An 8-bit RGB or RGBA PNG, not interlaced, as { width, height, rgb }.
+// An 8-bit RGB or RGBA PNG, not interlaced, as { width, height, rgb, rgba }: the bytes the
+// file holds, as libpng gives them for a file with no colour chunks (rgba: alpha 255 for RGB).
 function decodePng(bytes) {
   let at = 8, width = 0, height = 0, channels = 0;
   const data = [];
@@ -115,9 +116,12 @@ function decodePng(bytes) {
       out[y * stride + x] = v & 255;
     }
   }
-  const rgb = Buffer.alloc(width * height * 3);
-  for (let i = 0, j = 0; i < out.length; i += channels, j += 3) out.copy(rgb, j, i, i + 3);
-  return { width, height, rgb };
+  const rgb = Buffer.alloc(width * height * 3), rgba = Buffer.alloc(width * height * 4, 255);
+  for (let i = 0, j = 0, k = 0; i < out.length; i += channels, j += 3, k += 4) {
+    out.copy(rgb, j, i, i + 3);
+    out.copy(rgba, k, i, i + channels);
+  }
+  return { width, height, rgb, rgba };
 }
 
 // A binary PPM (P6, maxval 255), as `import` writes it.

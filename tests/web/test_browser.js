@@ -3,14 +3,16 @@
 // The web build in Debian's Chromium, played as a player would:
 //   node test_browser.js play    BUILD_WEB DESKTOP_EXE   whole game, against the desktop build
 //   node test_browser.js missing BUILD_WEB               pictures and sounds missing or damaged
+//   node test_browser.js pictures BUILD_WEB              every picture's texture holds the file's RGBA
 // Exits 77 (skipped) when build-web/ or playwright-core is not there.
 'use strict';
+const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 
 const [scenario, buildWeb, desktopExe] = process.argv.slice(2);
 require('./ready.js').requireWebBuild(buildWeb);
-const { serve, launch, meanDifference, pixel, savePng } = require('./browser.js');
+const { serve, launch, decodePng, meanDifference, pixel, savePng } = require('./browser.js');
 const { check, checkOpacityLines, runScenario } = require('./harness.js');
 const { WebPlayer, DesktopPlayer, playThrough, splitFades, worldToWindow, itemCentre, sleep, click } =
   require('./playthrough.js');
@@ -126,24 +128,26 @@ async function play(browser, url) {
 
   // The music loops with no seam: between its loop points the buffer holds exactly the music
   // the encoder was given, and the step from its last sample to its first is no larger than
-  // the music's own steps.
+  // the music's own steps within 10 ms either side of the seam.
   const seams = await page.evaluate(() => Object.entries(Module.audio.seams).map(([name, seam]) => {
     const buffer = Module.audio.buffers[name], loop = Module.audio.loops[name];
     const start = loop ? Math.round(loop[0] * buffer.sampleRate) : 0;
     const end = loop ? Math.round(loop[1] * buffer.sampleRate) : buffer.length;
-    let seamStep = 0, largest = 0;
+    const near = Math.round(buffer.sampleRate / 100);
+    let seamStep = 0, nearStep = 0;
     for (let c = 0; c < buffer.numberOfChannels; c++) {
       const x = buffer.getChannelData(c);
       seamStep = Math.max(seamStep, Math.abs(x[start] - x[end - 1]));
-      for (let i = start + 1; i < end; i++) largest = Math.max(largest, Math.abs(x[i] - x[i - 1]));
+      for (let i = 1; i <= near; i++)
+        nearStep = Math.max(nearStep, Math.abs(x[start + i] - x[start + i - 1]), Math.abs(x[end - i] - x[end - i - 1]));
     }
-    return { name, length: end - start, music: seam.music, seamStep, largest, padded: !!loop };
+    return { name, length: end - start, music: seam.music, seamStep, nearStep, padded: !!loop };
   }));
   check(seams.length === 3, 'not three musics decoded');
   for (const s of seams) {
-    console.log(`  ${s.name}: ${s.length} samples looped (${s.padded ? 'loop points past the padding' : 'decoded without padding'}), seam step ${s.seamStep.toFixed(4)}, largest step ${s.largest.toFixed(4)}`);
+    console.log(`  ${s.name}: ${s.length} samples looped (${s.padded ? 'loop points past the padding' : 'decoded without padding'}), seam step ${s.seamStep.toFixed(4)}, largest step within 10 ms of it ${s.nearStep.toFixed(4)}`);
     check(s.length === s.music, s.name + ' loops ' + s.length + ' samples, the music has ' + s.music);
-    check(s.seamStep <= s.largest, s.name + ' has a step at its seam');
+    check(s.seamStep <= s.nearStep, s.name + ' has a step at its seam larger than the music\'s around it');
   }
   await page.close();
 }
@@ -169,11 +173,105 @@ async function missing(browser, root) {
   }
 }
 
+// Notes, from outside the game, the texture each picture the game takes from the loader goes
+// into: pictures are uploaded, as base levels, in the order they were taken.
+const watchPictureUploads = () => {
+  window.pictureUploads = [];
+  const taken = [];
+  let loader;
+  Object.defineProperty(window, 'cradlewickLoader', {
+    configurable: true,
+    get: () => loader,
+    set: (value) => {
+      loader = value;
+      const take = value.take;
+      value.take = (name) => {
+        const picture = take(name);
+        if (picture) taken.push(name);
+        return picture;
+      };
+    },
+  });
+  for (const context of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+    if (!context) continue;
+    const upload = context.prototype.texImage2D;
+    context.prototype.texImage2D = function (...args) {
+      if (taken.length && args[1] === 0) {
+        const source = args.length === 6 ? args[5] : { width: args[3], height: args[4] };
+        window.pictureUploads.push({ name: taken.shift(), texture: this.getParameter(this.TEXTURE_BINDING_2D),
+          width: source.width, height: source.height });
+      }
+      return upload.apply(this, args);
+    };
+  }
+};
+
+// The RGBA a picture's texture holds, read back through a framebuffer between two frames, as
+// a SHA-256 (or, asked for, the bytes in base64).
+function readTexture({ index, bytes }) {
+  const { texture, width, height } = window.pictureUploads[index];
+  const canvas = document.getElementById('canvas');
+  const gl = Module.ctx || canvas.getContext('webgl');
+  const framebuffer = gl.createFramebuffer();
+  gl.bindFramebuffer(gl.FRAMEBUFFER, framebuffer);
+  gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
+  const pixels = new Uint8Array(width * height * 4);
+  gl.pixelStorei(gl.PACK_ALIGNMENT, 1);
+  gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+  gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+  gl.deleteFramebuffer(framebuffer);
+  if (bytes) {
+    let text = '';
+    for (let i = 0; i < pixels.length; i += 0x8000) text += String.fromCharCode(...pixels.subarray(i, i + 0x8000));
+    return btoa(text);
+  }
+  return crypto.subtle.digest('SHA-256', pixels).then((d) => Array.from(new Uint8Array(d), (b) => b.toString(16).padStart(2, '0')).join(''));
+}
+
+// Every picture the game uploads holds the file's bytes: no premultiplied alpha, no colour
+// conversion, so soft edges are exactly the desktop's (libpng's).
+async function pictures(browser, url) {
+  const files = fs.readdirSync(path.join(root, 'images')).filter((f) => f.endsWith('.png')).map((f) => 'images/' + f);
+  const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+  await page.addInitScript(watchPictureUploads);
+  const player = new WebPlayer(page);
+  await player.start(url);
+  await page.waitForFunction((count) => window.pictureUploads.length >= count, files.length, { timeout: 120000 });
+  const uploads = await page.evaluate(() => window.pictureUploads.map((u) => ({ name: u.name, width: u.width, height: u.height })));
+  check(JSON.stringify(uploads.map((u) => u.name).sort()) === JSON.stringify(files.slice().sort()),
+    'the pictures uploaded are not the site\'s, each once: ' + uploads.map((u) => u.name).join(' '));
+  const wrong = [];
+  let soft = 0;
+  for (let i = 0; i < uploads.length; i++) {
+    const { name, width, height } = uploads[i];
+    const file = decodePng(fs.readFileSync(path.join(root, name)));
+    let softHere = 0;
+    for (let a = 3; a < file.rgba.length; a += 4) softHere += file.rgba[a] > 0 && file.rgba[a] < 255;
+    if (softHere) soft++;
+    const expected = crypto.createHash('sha256').update(file.rgba).digest('hex');
+    if (width === file.width && height === file.height && await page.evaluate(readTexture, { index: i }) === expected) continue;
+    const got = Buffer.from(await page.evaluate(readTexture, { index: i, bytes: true }), 'base64');
+    let differ = 0, first = -1;
+    for (let p = 0; p < got.length && p < file.rgba.length; p += 4) {
+      if (got.compare(file.rgba, p, p + 4, p, p + 4) === 0) continue;
+      differ++;
+      if (first < 0) first = p;
+    }
+    wrong.push(`${name} (${width}x${height}, ${softHere} soft pixels): ${differ} pixels differ` +
+      (first < 0 ? '' : `, first at ${first / 4}: ${[...got.subarray(first, first + 4)]} for ${[...file.rgba.subarray(first, first + 4)]}`));
+  }
+  console.log(`  ${uploads.length} pictures compared with the files' own RGBA, ${soft} of them with soft edges`);
+  check(soft > 0, 'no picture with soft edges was compared');
+  check(wrong.length === 0, 'textures differ from the files:\n    ' + wrong.join('\n    '));
+  await page.close();
+}
+
 const root = path.resolve(buildWeb);
 let server = null;
 runScenario({
   play: ({ browser, url }) => play(browser, url),
   missing: ({ browser }) => missing(browser, root),
+  pictures: ({ browser, url }) => pictures(browser, url),
 }, scenario, {
   open: async () => {
     server = await serve(root);
