@@ -127,27 +127,30 @@ async function play(browser, url) {
   }
 
   // The music loops with no seam: between its loop points the buffer holds exactly the music
-  // the encoder was given, and the step from its last sample to its first is no larger than
-  // the music's own steps within 10 ms either side of the seam.
+  // the encoder was given, and the step from its last sample to its first is an ordinary
+  // step of the music there, no larger than nine in ten of its steps within 32 samples
+  // either side. (Loop points a few samples off make a step larger than nearly all of them.)
   const seams = await page.evaluate(() => Object.entries(Module.audio.seams).map(([name, seam]) => {
     const buffer = Module.audio.buffers[name], loop = Module.audio.loops[name];
     const start = loop ? Math.round(loop[0] * buffer.sampleRate) : 0;
     const end = loop ? Math.round(loop[1] * buffer.sampleRate) : buffer.length;
-    const near = Math.round(buffer.sampleRate / 100);
-    let seamStep = 0, nearStep = 0;
+    let seamStep = 0;
+    const steps = [];
     for (let c = 0; c < buffer.numberOfChannels; c++) {
       const x = buffer.getChannelData(c);
       seamStep = Math.max(seamStep, Math.abs(x[start] - x[end - 1]));
-      for (let i = 1; i <= near; i++)
-        nearStep = Math.max(nearStep, Math.abs(x[start + i] - x[start + i - 1]), Math.abs(x[end - i] - x[end - i - 1]));
+      for (let i = 1; i <= 32; i++)
+        steps.push(Math.abs(x[start + i] - x[start + i - 1]), Math.abs(x[end - i] - x[end - i - 1]));
     }
-    return { name, length: end - start, music: seam.music, seamStep, nearStep, padded: !!loop };
+    steps.sort((a, b) => a - b);
+    const ordinary = steps[Math.floor(steps.length * 0.9)];
+    return { name, length: end - start, music: seam.music, seamStep, ordinary, padded: !!loop };
   }));
   check(seams.length === 3, 'not three musics decoded');
   for (const s of seams) {
-    console.log(`  ${s.name}: ${s.length} samples looped (${s.padded ? 'loop points past the padding' : 'decoded without padding'}), seam step ${s.seamStep.toFixed(4)}, largest step within 10 ms of it ${s.nearStep.toFixed(4)}`);
+    console.log(`  ${s.name}: ${s.length} samples looped (${s.padded ? 'loop points past the padding' : 'decoded without padding'}), seam step ${s.seamStep.toFixed(4)}, nine in ten steps beside it up to ${s.ordinary.toFixed(4)}`);
     check(s.length === s.music, s.name + ' loops ' + s.length + ' samples, the music has ' + s.music);
-    check(s.seamStep <= s.nearStep, s.name + ' has a step at its seam larger than the music\'s around it');
+    check(s.seamStep <= s.ordinary, s.name + ' has a step at its seam larger than the music\'s beside it');
   }
   await page.close();
 }
