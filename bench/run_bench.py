@@ -19,7 +19,11 @@ loaded" is the first frame after its last picture and effect. The benchmark clic
 title to start play, as a player would, and reaches the scope view by playing to the finale
 with the end-to-end driver (tests/e2e/gamedriver.py).
 
-Usage: python3 bench/run_bench.py [--build-dir build] [--rounds N] [--seconds S] [--smoke]
+With --before DIR, the game built in DIR (an older version, say) is run in turns with this
+one for start-up and the baby stage, and the two are printed side by side.
+
+Usage: python3 bench/run_bench.py [--build-dir build] [--before DIR] [--rounds N] [--seconds S]
+       [--smoke]
 Uses $DISPLAY, or starts its own Xvfb when there is none.
 """
 
@@ -41,7 +45,7 @@ POINTER = (410, 353)
 # And in the finale's scope view: on the grown child's head (world -10, 34), where the
 # gamedriver leaves it and the floor draws its scope.
 SCOPE_POINTER = (410, 420)
-TITLES = {"game": "Cradlewick", "floor": "Cradlewick floor"}
+TITLES = {"game": "Cradlewick", "before": "Cradlewick", "floor": "Cradlewick floor"}
 # What the game loads: 55 pictures and 20 effects. The probe notes the first frame after
 # the last of them (CWPROBE_LOADS).
 GAME_LOADS = 75
@@ -75,7 +79,7 @@ def probe_env(probe, out, name, attribute):
             os.remove(path)
     env = dict(os.environ, LD_PRELOAD=probe, CWPROBE_OUT=out, SDL_AUDIODRIVER="dummy",
                CWPROBE_ATTRIBUTE="1" if attribute else "0")
-    if name == "game":
+    if name != "floor":
         env["CWPROBE_LOADS"] = str(GAME_LOADS)
     return env
 
@@ -144,7 +148,7 @@ def run_startup(exe, name, probe, workdir, tag):
         try:
             first = wait_moment(out + ".first", proc, out + ".stderr")
             # The floor's first frame comes after all it loads.
-            loaded = wait_moment(out + ".loaded", proc, out + ".stderr") if name == "game" else first
+            loaded = wait_moment(out + ".loaded", proc, out + ".stderr") if name != "floor" else first
         finally:
             stop(proc)
     return (first - t0) / 1e6, (loaded - t0) / 1e6
@@ -163,7 +167,7 @@ def run_plain(exe, name, probe, attribute, warmup, seconds, workdir, tag):
                              "^%s$" % TITLES[name]).split()[0]
             xdotool("mousemove", "--window", window, str(POINTER[0]), str(POINTER[1]),
                     "click", "1")
-            if name == "game":
+            if name != "floor":
                 wait_moment(out + ".loaded", proc, out + ".stderr")
             play_ns = time.monotonic_ns()
             time.sleep(warmup + seconds)
@@ -265,6 +269,7 @@ def main():
     parser.add_argument("--startups", type=int, default=15,
                         help="start-up-only runs of each program")
     parser.add_argument("--smoke", action="store_true", help="one short round (a test, not a measurement)")
+    parser.add_argument("--before", help="a build directory whose game is run in turns with this one")
     args = parser.parse_args()
     if args.smoke:
         args.rounds, args.seconds, args.warmup, args.startups = 1, 2, 0.5, 1
@@ -272,7 +277,11 @@ def main():
     programs = {"game": os.path.join(build, "cradlewick"),
                 "floor": os.path.join(build, "bench", "cradlewick_floor")}
     probe = os.path.join(build, "bench", "libcwprobe.so")
-    for path in list(programs.values()) + [probe]:
+    # Start-up and the baby stage take turns between every program compared.
+    compared = dict(programs)
+    if args.before:
+        compared["before"] = os.path.join(os.path.abspath(args.before), "cradlewick")
+    for path in list(compared.values()) + [probe]:
         if not os.path.exists(path):
             raise SystemExit("missing %s: build first" % path)
 
@@ -285,28 +294,29 @@ def main():
         priority = "normal"
     server = start_xvfb() if not os.environ.get("DISPLAY") else None
     load_before = os.getloadavg()
-    runs = {(p, v): [] for p in programs for v in ("plain", "scope")}
+    runs = {(p, v): [] for p in compared for v in ("plain", "scope")}
     attributed = {}
-    startups = {p: [] for p in programs}
-    loaded = []
+    startups = {p: [] for p in compared}
+    loaded = {p: [] for p in compared if p != "floor"}
     view_runs = {"plain": run_plain, "scope": run_scope}
     try:
         with tempfile.TemporaryDirectory(prefix="cradlewick-bench-") as workdir:
             for r in range(args.rounds):
-                order = list(programs) if r % 2 == 0 else list(reversed(list(programs)))
                 for view in ("plain", "scope"):
+                    names = compared if view == "plain" else programs
+                    order = list(names) if r % 2 == 0 else list(reversed(list(names)))
                     for name in order:
                         runs[(name, view)].append(view_runs[view](
-                            programs[name], name, probe, False, args.warmup, args.seconds,
+                            compared[name], name, probe, False, args.warmup, args.seconds,
                             workdir, "%s-%s-%d" % (name, view, r)))
             for r in range(args.startups):
-                order = list(programs) if r % 2 == 0 else list(reversed(list(programs)))
+                order = list(compared) if r % 2 == 0 else list(reversed(list(compared)))
                 for name in order:
-                    first, done = run_startup(programs[name], name, probe, workdir,
+                    first, done = run_startup(compared[name], name, probe, workdir,
                                               "%s-startup-%d" % (name, r))
                     startups[name].append(first)
-                    if name == "game":
-                        loaded.append(done)
+                    if name != "floor":
+                        loaded[name].append(done)
             hidden = run_hidden(programs["game"], probe, 2 if args.smoke else 5, workdir, "hidden")
             # Allocation attribution unwinds the stack at every allocation: separate runs.
             for view in ("plain", "scope"):
@@ -332,8 +342,8 @@ def main():
     floor_startup = statistics.median(startups["floor"])
     row("title on screen, exec to first frame (median of %d)" % len(startups["game"]),
         statistics.median(startups["game"]), floor_startup, "ms", "<= 0.4")
-    row("everything loaded, exec to next frame (median of %d)" % len(loaded),
-        statistics.median(loaded), floor_startup, "ms", "<= 0.75")
+    row("everything loaded, exec to next frame (median of %d)" % len(loaded["game"]),
+        statistics.median(loaded["game"]), floor_startup, "ms", "<= 0.75")
     for view, label in (("plain", "baby stage"), ("scope", "scope view")):
         row("frame, %s (median of %d / %d)" % (
                 label, len(pooled("game", view, "frame_ms")), len(pooled("floor", view, "frame_ms"))),
@@ -366,7 +376,7 @@ def main():
           "%d frames in the second after it showed again" % (shown_share, hidden_share, resumed))
 
     print("start-up samples, game title (ms): %s" % " ".join("%.0f" % x for x in sorted(startups["game"])))
-    print("start-up samples, game loaded (ms): %s" % " ".join("%.0f" % x for x in sorted(loaded)))
+    print("start-up samples, game loaded (ms): %s" % " ".join("%.0f" % x for x in sorted(loaded["game"])))
     print("start-up samples, floor (ms): %s" % " ".join("%.0f" % x for x in sorted(startups["floor"])))
     print("allocations per steady frame on the main thread (attributed runs; median / max):")
     for view in ("plain", "scope"):
@@ -383,6 +393,21 @@ def main():
             for count, offset in sorted(run["own_sites"], reverse=True)[:5]:
                 print("      own allocation site %s: %d since the first frame" % (
                     where(programs[name], offset), count))
+    if args.before:
+        print("the game before (%s) and now, run in turns:" % args.before)
+        for label, before, now, unit in (
+                ("title on screen, exec to first frame (median)",
+                 statistics.median(startups["before"]), statistics.median(startups["game"]), "ms"),
+                ("everything loaded, exec to next frame (median)",
+                 statistics.median(loaded["before"]), statistics.median(loaded["game"]), "ms"),
+                ("peak resident memory, baby stage (median)",
+                 peak("before", "plain"), peak("game", "plain"), "MiB")):
+            print("  %-48s before %9.2f %-3s  now %9.2f %-3s  ratio %.3f"
+                  % (label, before, unit, now, unit, ratio(now, before)))
+        print("  start-up samples before, title (ms): %s"
+              % " ".join("%.0f" % x for x in sorted(startups["before"])))
+        print("  start-up samples before, loaded (ms): %s"
+              % " ".join("%.0f" % x for x in sorted(loaded["before"])))
     # Every figure must have come out: a positive, finite number for both programs.
     figures = [float(c.split()[0]) for r in rows for c in r[1:3]]
     if not all(0 < f < float("inf") for f in figures) or resumed == 0:
