@@ -6,8 +6,8 @@
 #include <vector>
 
 // Loads what the title screen does not need while the title shows. Worker threads decode the
-// pictures and the effects; every GL call stays on the main thread,
-// between title frames. Sprite ids are taken up front in the order loading always gave them.
+// pictures and the effects; every GL call stays on the main thread, between title frames.
+// Sprite ids are taken up front in the order loading always gave them.
 // Files are queued in the order of the plan the game hands over: a browser fetches them in
 // that order and the game plays a stage as soon as its files are in.
 //
