@@ -28,6 +28,7 @@
 namespace {
 
 bool playRequested = false; // the title was clicked before everything was loaded
+bool titleOnScreen = false; // the last frame drawn was the title, in the window's present size
 
 // The whole window black where the picture leaves bars, then the picture's own area as usual.
 void clearFrame(GLbitfield buffers) {
@@ -128,6 +129,7 @@ void drawScopeView() {
 
 void onReshape(int width, int height) {
     if (windowClosed) return;
+    titleOnScreen = false;
     Camera::instance().reshape(width, height);
 }
 
@@ -136,11 +138,13 @@ void onDisplay() {
     glPushMatrix();
     FrameClock& clock = FrameClock::instance();
     clock.tick();
+    titleOnScreen = false;
     if (screenState == Title) {
         clearFrame(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         Backdrop::instance().drawTitle();
         glutSwapBuffers();
         glPopMatrix();
+        titleOnScreen = true;
         beginLoading(loaderThreadCount()); // the title is up: now the rest
         return;
     }
@@ -177,6 +181,10 @@ void onIdle() {
     }
     if (!windowShown) {
         glutIdleFunc(nullptr); // asleep until the window shows again
+        return;
+    }
+    if (titleRests && screenState == Title && titleOnScreen) {
+        FrameClock::instance().tick(); // play's first step is one frame long, not the rest's
         return;
     }
     FrameClock::instance();
