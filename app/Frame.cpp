@@ -29,6 +29,7 @@ namespace {
 
 bool playRequested = false; // the title was clicked before everything was loaded
 bool titleOnScreen = false; // the last frame drawn was the title, in the window's present size
+int titleDrawnAt = 0;       // when it was drawn (ms); a resting title is drawn again each second
 
 // The whole window black where the picture leaves bars, then the picture's own area as usual.
 void clearFrame(GLbitfield buffers) {
@@ -145,6 +146,7 @@ void onDisplay() {
         glutSwapBuffers();
         glPopMatrix();
         titleOnScreen = true;
+        titleDrawnAt = clock.nowMs;
         beginLoading(loaderThreadCount()); // the title is up: now the rest
         return;
     }
@@ -184,8 +186,10 @@ void onIdle() {
         return;
     }
     if (titleRests && screenState == Title && titleOnScreen) {
-        FrameClock::instance().tick(); // play's first step is one frame long, not the rest's
-        return;
+        FrameClock& clock = FrameClock::instance();
+        clock.tick(); // play's first step is one frame long, not the rest's
+        // Once a second anyway: a browser may drop a canvas's picture that nothing redraws.
+        if (clock.nowMs - titleDrawnAt < 1000) return;
     }
     FrameClock::instance();
     glutPostRedisplay();
