@@ -29,7 +29,6 @@ namespace {
 
 bool playRequested = false; // the title was clicked before everything was loaded
 bool titleOnScreen = false; // the last frame drawn was the title, in the window's present size
-int titleDrawnAt = 0;       // when it was drawn (ms); a resting title is drawn again each second
 
 // The whole window black where the picture leaves bars, then the picture's own area as usual.
 void clearFrame(GLbitfield buffers) {
@@ -146,7 +145,6 @@ void onDisplay() {
         glutSwapBuffers();
         glPopMatrix();
         titleOnScreen = true;
-        titleDrawnAt = clock.nowMs;
         beginLoading(loaderThreadCount()); // the title is up: now the rest
         return;
     }
@@ -176,7 +174,11 @@ void onIdle() {
     if (windowClosed) return;
     // While loading the title stays as it is: no frames, the time goes to the uploads. Where
     // the later stages stream in, frames go on.
-    if (!loadingDone() && !loadingStep() && !playsWhileLoading()) return;
+    // A picture taken in is compiled by drawing it with colour writes off; in a browser that
+    // draw alone makes a new frame, an empty one: the title rests only once all are in.
+    const bool loading = !loadingDone();
+    if (loading) titleOnScreen = false;
+    if (loading && !loadingStep() && !playsWhileLoading()) return;
     if (playRequested && stageReady(1)) {
         screenState = Playing;
         playRequested = false; // a later title (a new game in the browser) waits for its click
@@ -186,10 +188,8 @@ void onIdle() {
         return;
     }
     if (titleRests && screenState == Title && titleOnScreen) {
-        FrameClock& clock = FrameClock::instance();
-        clock.tick(); // play's first step is one frame long, not the rest's
-        // Once a second anyway: a browser may drop a canvas's picture that nothing redraws.
-        if (clock.nowMs - titleDrawnAt < 1000) return;
+        FrameClock::instance().tick(); // play's first step is one frame long, not the rest's
+        return;
     }
     FrameClock::instance();
     glutPostRedisplay();

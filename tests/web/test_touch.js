@@ -418,7 +418,7 @@ async function layout(browser, url) {
     }
 
     if (!l.device.hasTouch) {
-      // The still title is not drawn every frame: few draw calls in a second once every file is in
+      // The still title is not drawn again: no draw call for a second once every file is in
       // (a picture taken in may draw), until the page resizes.
       await page.waitForFunction(() => cradlewickLoader.missing(4) === 0, null, { timeout: 120000 });
       await sleep(1000);
@@ -431,8 +431,7 @@ async function layout(browser, url) {
         }
       });
       await sleep(1000);
-      // (once a second at most, against every frame before)
-      check(await page.evaluate(() => window.draws) < 10, l.name + ': the still title was drawn again and again');
+      check(await page.evaluate(() => window.draws) === 0, l.name + ': the still title was drawn again');
       await page.setViewportSize({ width: 1000, height: 880 });
       await player.settle();
       await page.setViewportSize(l.device.viewport);
