@@ -12,7 +12,7 @@
   var AudioContextType = window.AudioContext || window.webkitAudioContext;
 
   // Opening the output can take the main thread for half a second, so it waits until the
-  // title is on screen (or the player's first act). Sounds decode meanwhile in an offline
+  // title is on screen and the first stage's files are in (or the player's first act). Sounds decode meanwhile in an offline
   // context at the output's rate, which opens no device; its buffers play in the output.
   var rate = 44100;
   var decoder = null;
@@ -180,8 +180,15 @@
       loading.hidden = true;
       fit();
       canvas.focus();
-      // The game draws its title in the next frame; the output opens just after it shows.
-      requestAnimationFrame(function () { requestAnimationFrame(function () { setTimeout(openOutput, 0); }); });
+      // The output opens once the title shows and the baby's files are in, when nothing else
+      // waits for the main thread (or at the player's first act, if that comes sooner).
+      function openWhenIdle() {
+        var loader = window.cradlewickLoader;
+        if (!loader || loader.missing(1) === 0) openOutput();
+        else setTimeout(openWhenIdle, 250);
+      }
+      // The title is drawn in the next frame and painted after it.
+      requestAnimationFrame(function () { requestAnimationFrame(function () { setTimeout(openWhenIdle, 0); }); });
     },
   };
 })();
