@@ -28,6 +28,7 @@
 namespace {
 
 bool playRequested = false; // the title was clicked before everything was loaded
+bool titleOnScreen = false; // the last frame drawn was the title, in the window's present size
 
 // The whole window black where the picture leaves bars, then the picture's own area as usual.
 void clearFrame(GLbitfield buffers) {
@@ -128,6 +129,7 @@ void drawScopeView() {
 
 void onReshape(int width, int height) {
     if (windowClosed) return;
+    titleOnScreen = false;
     Camera::instance().reshape(width, height);
 }
 
@@ -136,11 +138,13 @@ void onDisplay() {
     glPushMatrix();
     FrameClock& clock = FrameClock::instance();
     clock.tick();
+    titleOnScreen = false;
     if (screenState == Title) {
         clearFrame(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         Backdrop::instance().drawTitle();
         glutSwapBuffers();
         glPopMatrix();
+        titleOnScreen = true;
         beginLoading(loaderThreadCount()); // the title is up: now the rest
         return;
     }
@@ -170,13 +174,21 @@ void onIdle() {
     if (windowClosed) return;
     // While loading the title stays as it is: no frames, the time goes to the uploads. Where
     // the later stages stream in, frames go on.
-    if (!loadingDone() && !loadingStep() && !playsWhileLoading()) return;
+    // A picture taken in is compiled by drawing it with colour writes off; in a browser that
+    // draw alone makes a new frame, an empty one: the title rests only once all are in.
+    const bool loading = !loadingDone();
+    if (loading) titleOnScreen = false;
+    if (loading && !loadingStep() && !playsWhileLoading()) return;
     if (playRequested && stageReady(1)) {
         screenState = Playing;
         playRequested = false; // a later title (a new game in the browser) waits for its click
     }
     if (!windowShown) {
         glutIdleFunc(nullptr); // asleep until the window shows again
+        return;
+    }
+    if (titleRests && screenState == Title && titleOnScreen) {
+        FrameClock::instance().tick(); // play's first step is one frame long, not the rest's
         return;
     }
     FrameClock::instance();

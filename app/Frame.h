@@ -13,6 +13,7 @@ extern ScreenState screenState;
 extern GLUquadric* scopeQuadric; // the gun scope's disk
 extern bool windowClosed;        // set by onClose; every callback stands down after it
 extern bool windowShown;         // not iconified or fully covered: frames are wanted
+extern bool titleRests; // the still title is drawn once, and again only when the window changes
 
 // Graphics state, the title picture, clips and the first stage, with the window's context
 // current; the other pictures and the sounds load while the title shows (AssetLoader).

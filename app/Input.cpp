@@ -9,6 +9,7 @@
 #include "app/Frame.h"
 #include "app/Fullscreen.h"
 #include "app/PointerState.h"
+#include "assets/SoundBank.h"
 #include "child/Child.h"
 #include "items/ItemBar.h"
 
@@ -80,6 +81,10 @@ void pointerMoved(float x, float y, bool act) {
 void onKeyboard(unsigned char key, int, int) {
     if (windowClosed) return;
     if (key == 27) glutDestroyWindow(glutGetWindow());
+    if (key == 'm' || key == 'M') {
+        SoundBank& bank = SoundBank::instance();
+        bank.setMuted(!bank.muted);
+    }
     if (key == '\r' && (glutGetModifiers() & GLUT_ACTIVE_ALT)) toggleFullscreen();
 }
 

@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
     glutCreateWindow("Cradlewick");
     Camera::instance().fixedWindow = false; // the page decides the canvas's size
+    // Redrawing a still title costs a software-rendered page most of each second.
+    titleRests = true;
 
     glutReshapeFunc(onReshape);
     glutDisplayFunc(onDisplay);

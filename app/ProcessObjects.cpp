@@ -30,6 +30,7 @@ GLUquadric* scopeQuadric = gluNewQuadric(); // lives as long as the process
 ScreenState screenState = Title;
 bool windowClosed = false;
 bool windowShown = true;
+bool titleRests = false;
 bool gunSelected = false;
 float pointerX = 0, pointerY = 0;
 Transition* currentTransition = nullptr;

@@ -136,6 +136,7 @@ void SoundBank::openOutput() {
     Mix_AllocateChannels(soundIdCount * voicesPerSound);
     for (int id = 1; id < soundIdCount; ++id)
         Mix_GroupChannels(id * voicesPerSound, id * voicesPerSound + voicesPerSound - 1, id);
+    setMuted(muted);
     if (pendingMusic) playMusic(pendingMusic);
 }
 
@@ -169,4 +170,11 @@ void SoundBank::resume() {
     if (!open) return;
     Mix_ResumeMusic();
     Mix_Resume(-1);
+}
+
+void SoundBank::setMuted(bool silent) {
+    muted = silent;
+    if (!open) return;
+    Mix_Volume(-1, silent ? 0 : MIX_MAX_VOLUME);
+    Mix_VolumeMusic(silent ? 0 : MIX_MAX_VOLUME);
 }

@@ -18,6 +18,7 @@ struct SoundBank {
     Mix_Chunk* samples[soundIdCount] = {}; // by sound id; none where loading failed
     bool open = false;                     // the audio output is open
     const char* pendingMusic = nullptr;    // asked for before the output was open
+    bool muted = false;                    // every sound silent, for this session only
 
     static SoundBank& instance();
 
@@ -31,6 +32,8 @@ struct SoundBank {
     // Holds every sound where it is while the window is hidden, and lets it go on.
     void pause();
     void resume();
+    // Silences music and effects alike, or lets them be heard again; they play on meanwhile.
+    void setMuted(bool silent);
 };
 
 // Reads and decodes one effect file; null for a missing, damaged or foreign one. Safe on a

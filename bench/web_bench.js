@@ -6,8 +6,10 @@
 // time per frame. The game carries no instrumentation: an init script wraps WebGL's clear
 // (one per game frame) and requestAnimationFrame from outside.
 // With --networks: loading under two emulated networks instead (first visit with the cache
-// disabled, then visits served by the service worker).
-//   node bench/web_bench.js [--build-web DIR] [--seconds S] [--rounds N] [--networks]
+// disabled, then visits served by the service worker). With --rest: the page's main-thread
+// time a second on the still title against the playing baby stage, and where the audio output
+// opens against the title's first paint; then Lighthouse's scores, performance included.
+//   node bench/web_bench.js [--build-web DIR] [--seconds S] [--rounds N] [--networks | --rest]
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -264,6 +266,58 @@ async function benchNetworks(browser, url) {
   }
 }
 
+// Notes how long each audio output took to open, and when, in the page's clock.
+const watchAudio = () => {
+  window.benchAudio = [];
+  const Real = window.AudioContext;
+  window.AudioContext = function (...a) {
+    const start = performance.now();
+    const context = new Real(...a);
+    window.benchAudio.push({ at: start, took: performance.now() - start });
+    return context;
+  };
+  window.AudioContext.prototype = Real.prototype;
+};
+
+// Main-thread time a second (ms) over `seconds`, from Chromium's own task accounting.
+async function mainThreadPerSecond(session) {
+  const metric = async () => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const t0 = await metric(), w0 = Date.now();
+  await sleep(seconds * 1000);
+  return (await metric() - t0) * 1000 / ((Date.now() - w0) / 1000);
+}
+
+async function benchRest(browser, url) {
+  const titles = [], babies = [], audio = [];
+  for (let round = 0; round < rounds; round++) {
+    const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+    await page.addInitScript(watchFrames);
+    await page.addInitScript(watchAudio);
+    const session = await page.context().newCDPSession(page);
+    await session.send('Performance.enable');
+    await page.goto(url);
+    await page.waitForFunction(() => window.benchTitleShown !== undefined, null, { timeout: 120000 });
+    // Everything in: what is left on the title is the title itself.
+    await page.waitForFunction(() => !window.cradlewickLoader || cradlewickLoader.missing(4) === 0, null, { timeout: 120000 });
+    await sleep(1000);
+    titles.push(await mainThreadPerSecond(session));
+    const opened = await page.evaluate(() => ({ shown: window.benchTitleShown, audio: window.benchAudio }));
+    for (const a of opened.audio) audio.push(`${a.took.toFixed(0)} ms, ${a.at < opened.shown ? 'before' : 'after'} the first paint`);
+    const box = await page.locator('#canvas').boundingBox();
+    await page.mouse.click(box.x + 150, box.y + 200);
+    await sleep(1000);
+    babies.push(await mainThreadPerSecond(session));
+    await page.close();
+  }
+  const list = (v) => v.map((x) => x.toFixed(0)).join(' ');
+  console.log(`main thread a second, still title (everything loaded): median ${median(titles).toFixed(0)} ms (${list(titles)})`);
+  console.log(`main thread a second, baby stage playing: median ${median(babies).toFixed(0)} ms (${list(babies)})`);
+  console.log(`audio output opened: ${audio.join('; ') || 'never (no click before the measure)'}`);
+  const lighthouse = require('child_process').spawnSync(process.execPath,
+    [path.join(root, 'tests', 'web', 'test_lighthouse.js'), 'lighthouse', buildWeb], { encoding: 'utf8' });
+  for (const line of lighthouse.stdout.split('\n')) if (/Lighthouse /.test(line)) console.log(line.trim());
+}
+
 (async () => {
   if (!fs.existsSync(path.join(buildWeb, 'cradlewick.wasm'))) {
     console.error('no web build in ' + buildWeb + ' (sh tools/web.sh --build-only)');
@@ -276,6 +330,15 @@ async function benchNetworks(browser, url) {
   if (args.includes('--networks')) {
     console.log(`Cradlewick web loading benchmark: Chromium ${require('child_process').execSync('chromium --version 2>/dev/null || true').toString().trim().replace(/^Chromium /, '')}, headless; ${buildWeb}`);
     await benchNetworks(browser, url);
+    await browser.close();
+    server.close();
+    return;
+  }
+  if (args.includes('--rest')) {
+    console.log(`Cradlewick web rest benchmark: Chromium ${require('child_process').execSync('chromium --version 2>/dev/null || true').toString().trim().replace(/^Chromium /, '')}, headless, software WebGL; ${buildWeb}`);
+    console.log(`machine: ${os.cpus().length} CPUs, load average ${loadBefore} before; ${rounds} round(s) of ${seconds} s each`);
+    await benchRest(browser, url);
+    console.log(`load average after: ${os.loadavg()[0].toFixed(2)}`);
     await browser.close();
     server.close();
     return;

@@ -20,8 +20,9 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCRADLEWICK_SANITIZE=ON \
   -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16
 cmake --build build-sanitize -j"$(nproc)"
 sh tools/web.sh --build-only
-# The browser tests' driver, at the versions the lockfile pins; it uses the system Chromium.
-(cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
+# The browser tests' drivers and Lighthouse, at the versions the lockfile pins; they use the
+# system's browsers.
+(cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
 # The loaders' fuzz targets: replay the inputs that once broke them, then 30 s each.
 sh fuzz/run.sh 30
 # Tests labelled retries-outside-world may try the outside world (a window manager) again;

@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs, from Debian's packages, whatever the game needs to build and run (with --web, what
-# the browser build needs; with --test, what every test needs, the browser's too). Uses sudo
+# the browser build needs; with --test, what every test needs, the browsers' too: Chromium,
+# Firefox ESR, WebKitGTK with its driver, a sound server and MP3 for GStreamer). Uses sudo
 # when not root.
 set -eu
 packages="cmake g++ make pkg-config freeglut3-dev libglu1-mesa-dev libpng-dev zlib1g-dev libsdl2-mixer-dev"
@@ -13,7 +14,7 @@ web="emscripten nodejs python3"
 for option in "$@"; do
   case "$option" in
   --web) packages="$packages $web" ;;
-  --test) packages="$packages $web clang-16 libclang-rt-16-dev libgtest-dev python3 xvfb xauth xdotool x11-utils openbox imagemagick desktop-file-utils appstream dpkg-dev file lintian reuse man-db groff-base gzip binutils npm chromium valgrind" ;;
+  --test) packages="$packages $web clang-16 libclang-rt-16-dev libgtest-dev python3 xvfb xauth xdotool x11-utils openbox imagemagick desktop-file-utils appstream dpkg-dev file lintian reuse man-db groff-base gzip binutils npm chromium valgrind firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 pulseaudio gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav" ;;
   esac
 done
 missing=""

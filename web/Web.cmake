@@ -31,6 +31,7 @@ file(GLOB pictures RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
 file(GLOB sounds RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/audio/*.mp3 ${CMAKE_CURRENT_SOURCE_DIR}/audio/*.wav)
 set(page_files index.html page.css page.js touch.js loader.js manifest.webmanifest icons/icon-192.png
+  icons/favicon-32.png icons/apple-touch-icon.png
   icons/icon-512.png)
 set(core_files ${page_files} cradlewick.js cradlewick.wasm images/titlescreen.png)
 foreach(f ${pictures} ${sounds})

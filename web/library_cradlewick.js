@@ -3,7 +3,8 @@
 // The game's own JavaScript: the files from the page's loader (loader.js), sound through Web
 // Audio, the pictures straight into their textures, and the GL 1.x calls WebGL lacks.
 mergeInto(LibraryManager.library, {
-  // The page (page.js) decodes the sounds and resumes the context on the first click.
+  // The page (page.js) decodes the sounds, opens the output once the title shows and resumes
+  // it on the first click; every sound goes through its master gain, the mute.
   $CradlewickAudio: {
     voices: {},     // sounding voices of each effect, oldest first
     music: null,    // the looping music's source, or none
@@ -13,11 +14,17 @@ mergeInto(LibraryManager.library, {
       source.onended = null;
       try { source.stop(); } catch (e) {}
     },
+    // The output, or none while it is not open yet.
+    output: function() {
+      var audio = Module['audio'];
+      return audio && audio['output'] ? audio['output'] : null;
+    },
     startMusic: function(name) {
       var audio = Module['audio'];
       var buffer = audio['buffers'][name];
-      if (!buffer) return;
-      var source = audio['context'].createBufferSource();
+      var output = CradlewickAudio.output();
+      if (!buffer || !output) return;
+      var source = output.createBufferSource();
       source.buffer = buffer;
       source.loop = true;
       // Loop points that leave out what the encoder added before and after the music.
@@ -26,7 +33,7 @@ mergeInto(LibraryManager.library, {
         source.loopStart = loop[0];
         source.loopEnd = loop[1];
       }
-      source.connect(audio['context'].destination);
+      source.connect(audio['master']);
       CradlewickAudio.music = source;
       try { source.start(0, loop ? loop[0] : 0); } catch (e) { console.warn('cradlewick: ' + e); }
     },
@@ -89,7 +96,13 @@ mergeInto(LibraryManager.library, {
 
   cradlewick_audio_open__deps: ['$CradlewickAudio'],
   cradlewick_audio_open: function() {
-    return Module['audio'] && Module['audio']['context'] ? 1 : 0;
+    var audio = Module['audio'];
+    if (!audio || !audio['available']) return 0;
+    // Music asked for before the output opened starts with it.
+    audio['opened'] = function() {
+      if (!CradlewickAudio.music) CradlewickAudio.startMusic(CradlewickAudio.wanted);
+    };
+    return 1;
   },
 
   cradlewick_audio_play__deps: ['$CradlewickAudio'],
@@ -97,13 +110,14 @@ mergeInto(LibraryManager.library, {
     var audio = Module['audio'];
     var name = CradlewickAudio.key(UTF8ToString(path));
     var buffer = audio['buffers'][name];
-    if (!buffer) return;
+    var output = CradlewickAudio.output();
+    if (!buffer || !output) return;
     var voices = CradlewickAudio.voices[name] || (CradlewickAudio.voices[name] = []);
     // A fifth request stops the oldest voice and is heard from its start.
     if (voices.length >= 4) CradlewickAudio.stopVoice(voices.shift());
-    var source = audio['context'].createBufferSource();
+    var source = output.createBufferSource();
     source.buffer = buffer;
-    source.connect(audio['context'].destination);
+    source.connect(audio['master']);
     source.onended = function() {
       var at = voices.indexOf(source);
       if (at >= 0) voices.splice(at, 1);
@@ -126,10 +140,17 @@ mergeInto(LibraryManager.library, {
   },
 
   // Every sound held where it is, or let go on.
+  cradlewick_audio_pause__deps: ['$CradlewickAudio'],
   cradlewick_audio_pause: function(paused) {
-    var context = Module['audio'] && Module['audio']['context'];
-    if (!context) return;
-    if (paused) context.suspend(); else context.resume();
+    var output = CradlewickAudio.output();
+    if (!output) return;
+    if (paused) output.suspend(); else output.resume();
+  },
+
+  // Music and effects alike fall silent, or sound again.
+  cradlewick_audio_mute: function(muted) {
+    var audio = Module['audio'];
+    if (audio && audio['setMuted']) audio['setMuted'](!!muted);
   },
 
   // Flat shading and perspective-correct texturing are what WebGL does anyway; asking for

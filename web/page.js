@@ -2,21 +2,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the game: keeps the canvas the largest 4:3 box that fits and sharp at the
 // screen's pixel ratio, and opens the audio output; the files come through loader.js. Its
-// buttons go fullscreen and show how to play; sound starts with the player's first act and
-// rests while the tab is hidden.
+// buttons go fullscreen, mute and show how to play; sound starts with the player's first act
+// and rests while the tab is hidden.
 (function () {
   'use strict';
   var stage = document.getElementById('stage');
   var canvas = document.getElementById('canvas');
   var loading = document.getElementById('loading');
   var AudioContextType = window.AudioContext || window.webkitAudioContext;
-  var context = null;
-  try {
-    context = new AudioContextType({ sampleRate: 44100 });
-  } catch (e) {
-    console.warn('cradlewick: no audio output (' + e + '); the game plays silent');
+
+  // Opening the output can take the main thread for half a second, so it waits until the
+  // title is on screen and the first stage's files are in (or the player's first act). Sounds decode meanwhile in an offline
+  // context at the output's rate, which opens no device; its buffers play in the output.
+  var rate = 44100;
+  var decoder = null;
+  var muteKey = 'cradlewick-muted';
+  var audio = {
+    output: null, // the audio output, once open
+    master: null, // every sound goes through it: the mute
+    muted: readMuted(),
+    available: !!AudioContextType,
+    buffers: {}, loops: {}, seams: {},
+    opened: null, // called by the game's sound once the output is open
+    open: openOutput,
+  };
+  Object.defineProperty(audio, 'context', {
+    get: function () {
+      if (audio.output || !AudioContextType) return audio.output;
+      if (!decoder && window.OfflineAudioContext) {
+        try { decoder = new OfflineAudioContext(2, 1, rate); } catch (e) { return openOutput(); }
+      }
+      return decoder || openOutput();
+    },
+  });
+
+  function openOutput() {
+    if (audio.output || !audio.available) return audio.output;
+    try {
+      audio.output = new AudioContextType({ sampleRate: rate });
+      audio.master = audio.output.createGain();
+      audio.master.gain.value = audio.muted ? 0 : 1;
+      audio.master.connect(audio.output.destination);
+    } catch (e) {
+      audio.available = false;
+      audio.output = null;
+      console.warn('cradlewick: no audio output (' + e + '); the game plays silent');
+      return null;
+    }
+    if (audio.opened) audio.opened();
+    return audio.output;
   }
-  var audio = { context: context, buffers: {}, loops: {}, seams: {} };
+
+  // The mute is the player's choice for this site, kept across visits where storage allows.
+  function readMuted() {
+    try { return localStorage.getItem(muteKey) === '1'; } catch (e) { return false; }
+  }
 
   // The largest 4:3 box inside the stage area, centred; the backing store has a pixel for
   // every device pixel.
@@ -51,6 +91,7 @@
   // before touch.js, which keeps the game's touches to itself.
   var hiddenWhileRunning = false;
   function startSound() {
+    var context = openOutput();
     if (context && context.state !== 'running' && !document.hidden) context.resume();
   }
   ['pointerup', 'touchend', 'click', 'keydown'].forEach(function (type) {
@@ -58,6 +99,7 @@
   });
   // A tab in the background is quiet, as the desktop game is when minimised.
   document.addEventListener('visibilitychange', function () {
+    var context = audio.output;
     if (!context) return;
     if (document.hidden) {
       hiddenWhileRunning = context.state === 'running';
@@ -87,7 +129,49 @@
   aboutButton.addEventListener('click', function () {
     showAbout(!document.body.classList.contains('about-open'));
   });
-  canvas.addEventListener('pointerdown', function () { showAbout(false); });
+  // A press outside the open panel only closes it: the game sees nothing of it, from the
+  // press to the lift (the mouse events and touches made from it included).
+  var about = document.getElementById('about');
+  var closing = false;
+  function closeAbout(e) {
+    var press = e.type === 'pointerdown' || e.type === 'mousedown' || e.type === 'touchstart';
+    if (!closing && press && document.body.classList.contains('about-open') &&
+        !about.contains(e.target) && !aboutButton.contains(e.target)) {
+      showAbout(false);
+      closing = true;
+    }
+    if (!closing) return;
+    e.stopImmediatePropagation();
+    if (e.cancelable && e.type !== 'pointerdown' && e.type !== 'pointerup') e.preventDefault();
+    if (e.type === 'pointerup' || e.type === 'pointercancel') setTimeout(function () { closing = false; }, 0);
+  }
+  ['pointerdown', 'mousedown', 'touchstart', 'touchmove', 'mousemove', 'pointerup', 'pointercancel',
+    'mouseup', 'touchend', 'touchcancel'].forEach(function (type) {
+    window.addEventListener(type, closeAbout, { capture: true, passive: false });
+  });
+
+  var muteButton = document.getElementById('mute');
+  function showMuted() {
+    if (audio.master) audio.master.gain.value = audio.muted ? 0 : 1;
+    muteButton.setAttribute('aria-pressed', String(audio.muted));
+    muteButton.title = audio.muted ? 'Sound on (M)' : 'Mute (M)';
+  }
+  function setMuted(muted) {
+    audio.muted = muted;
+    showMuted();
+    try { localStorage.setItem(muteKey, muted ? '1' : '0'); } catch (e) {}
+  }
+  audio.setMuted = setMuted;
+  showMuted();
+  muteButton.addEventListener('click', function () { setMuted(!audio.muted); });
+  window.addEventListener('keydown', function (e) {
+    if (e.ctrlKey || e.altKey || e.metaKey || e.repeat) return;
+    if (e.key === 'm' || e.key === 'M') setMuted(!audio.muted);
+    else if (e.key === 'Escape' && document.body.classList.contains('about-open')) {
+      showAbout(false);
+      aboutButton.focus();
+    }
+  });
 
   window.Module = {
     canvas: canvas,
@@ -96,6 +180,15 @@
       loading.hidden = true;
       fit();
       canvas.focus();
+      // The output opens once the title shows and the baby's files are in, when nothing else
+      // waits for the main thread (or at the player's first act, if that comes sooner).
+      function openWhenIdle() {
+        var loader = window.cradlewickLoader;
+        if (!loader || loader.missing(1) === 0) openOutput();
+        else setTimeout(openWhenIdle, 250);
+      }
+      // The title is drawn in the next frame and painted after it.
+      requestAnimationFrame(function () { requestAnimationFrame(function () { setTimeout(openWhenIdle, 0); }); });
     },
   };
 })();

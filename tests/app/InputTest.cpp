@@ -7,6 +7,7 @@
 #include "app/Cursor.h"
 #include "app/Frame.h"
 #include "app/PointerState.h"
+#include "assets/SoundBank.h"
 #include "child/Child.h"
 #include "items/ItemBar.h"
 #include "support/GameState.h"
@@ -162,4 +163,20 @@ TEST_F(InputRouting, KeysOtherThanEscapeAreIgnored) {
     onOtherKey(GLUT_KEY_F1, 0, 0);
     EXPECT_EQ(screenState, Playing);
     EXPECT_FALSE(windowClosed);
+}
+
+TEST_F(InputRouting, TheMKeyMutesAndUnmutesForTheSessionAndTouchesNothingElse) {
+    SoundBank& bank = SoundBank::instance();
+    bank.setMuted(false);
+    onMouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, px(-35), py(55));
+    onMouseButton(GLUT_LEFT_BUTTON, GLUT_UP, px(-35), py(55));
+    const int selected = itemBar.selected;
+    for (const auto& [key, muted] :
+         {std::pair{'m', true}, {'m', false}, {'M', true}, {'M', false}}) {
+        onKeyboard(static_cast<unsigned char>(key), 0, 0);
+        EXPECT_EQ(bank.muted, muted) << key;
+        EXPECT_EQ(screenState, Playing);
+        EXPECT_EQ(itemBar.selected, selected);
+        EXPECT_FALSE(windowClosed);
+    }
 }

@@ -558,6 +558,57 @@ TEST(SoundBank, MusicLoopsForEverRestartsOnEveryCallAndBrokenFilesLeaveSilence) 
     }
 }
 
+// ---- mute --------------------------------------------------------------------------------
+
+namespace {
+
+[[noreturn]] void runMuted() {
+    useDiskAudio();
+    SoundBank& bank = SoundBank::instance();
+    bank.setMuted(true); // before the output opens, as a key pressed during loading
+    loadAsTheGameDoes(0);
+    bank.playMusic("./audio/music.wav");
+    bank.play(1);
+    waitFrames(rate / 4);
+    note("unmuted", framesWritten());
+    bank.setMuted(false);
+    bank.play(1);
+    waitFrames(rate / 4);
+    note("muted", framesWritten());
+    bank.setMuted(true);
+    bank.play(1);
+    waitFrames(rate / 4);
+    note("end", framesWritten());
+    note("music", bank.music != nullptr);
+    finishChild(0);
+}
+
+} // namespace
+
+TEST(SoundBank, MutedMusicAndEffectsPlayOnUnheardUntilTheMuteIsLifted) {
+    ScratchDir dir;
+    const int musicLevel = 500;
+    writeFile("audio/music.wav", wav(steps(0, 0, rate / 10, musicLevel)));
+    writeFile(soundPaths[1], wav(steps(0, 0, effectFrames, effectLevel)));
+    EXPECT_EXIT(runMuted(), ::testing::ExitedWithCode(0), "");
+    std::map<std::string, long> e = events();
+    ASSERT_EQ(e["music"], 1);
+    const std::vector<int> levels = writtenLevels();
+    const long unmuted = e["unmuted"], muted = e["muted"], end = e["end"];
+    EXPECT_EQ(firstNonZero(levels), firstNonZero(levels, unmuted)) << "heard while muted";
+    // Lifted: the music that went on meanwhile and the new effect, with the first effect
+    // too while it lasts.
+    long unheard = 0;
+    for (long i = unmuted + writeLag; i < muted && i < long(levels.size()); ++i) {
+        const int level = levels[std::size_t(i)];
+        if (level != musicLevel + effectLevel && level != musicLevel + 2 * effectLevel) ++unheard;
+    }
+    EXPECT_EQ(unheard, 0);
+    // Muted again: silence, the effect still sounding unheard.
+    EXPECT_EQ(silentFrames(levels, muted + writeLag, end),
+              std::min(end, long(levels.size())) - (muted + writeLag));
+}
+
 // ---- no output ---------------------------------------------------------------------------
 
 namespace {

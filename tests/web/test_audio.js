@@ -21,7 +21,8 @@ function standIns() {
     createBufferSource() {
       const source = {
         buffer: null, loop: false, loopStart: 0, loopEnd: 0, started: null, stopped: false, onended: null,
-        connect() {},
+        connected: null,
+        connect(node) { this.connected = node; },
         start(when = 0, offset = 0) { this.started = { when, offset }; },
         stop() { this.stopped = true; },
       };
@@ -32,18 +33,33 @@ function standIns() {
   global.CradlewickAudio = lib.$CradlewickAudio;
   CradlewickAudio.voices = {};
   CradlewickAudio.music = null;
-  global.Module = { audio: { context, buffers: { 'audio/wah1.mp3': { name: 'wah1' }, 'audio/slap.wav': { name: 'slap' },
+  global.Module = { audio: { output: context, master: { gain: 1 }, available: true, buffers: { 'audio/wah1.mp3': { name: 'wah1' }, 'audio/slap.wav': { name: 'slap' },
     'audio/babyBGm.mp3': { name: 'baby' }, 'audio/teenBGm.mp3': { name: 'teen' } },
   loops: { 'audio/teenBGm.mp3': [0.025, 48.025] } } };
   return sources;
 }
 
 const cases = [
-  ['the audio output is open only with a context', () => {
+  ['the audio output is open only where the browser has Web Audio', () => {
     standIns();
-    check(lib.cradlewick_audio_open() === 1, 'not open with a context');
-    Module.audio.context = null;
-    check(lib.cradlewick_audio_open() === 0, 'open without a context');
+    check(lib.cradlewick_audio_open() === 1, 'not open with Web Audio');
+    Module.audio.available = false;
+    check(lib.cradlewick_audio_open() === 0, 'open without Web Audio');
+  }],
+  ['music and effects go through the master gain; before the output opens nothing plays, then the music starts', () => {
+    const sources = standIns();
+    const output = Module.audio.output;
+    Module.audio.output = null;
+    lib.cradlewick_audio_open();
+    lib.cradlewick_audio_music('./audio/babyBGm.mp3');
+    lib.cradlewick_audio_play('./audio/slap.wav');
+    check(sources.length === 0, 'a sound was made with no output');
+    Module.audio.output = output;
+    Module.audio.opened();
+    lib.cradlewick_audio_play('./audio/slap.wav');
+    check(sources.length === 2 && sources[0].buffer.name === 'baby' && sources[0].started,
+      'the music asked for before the output opened did not start with it');
+    check(sources.every((s) => s.connected === Module.audio.master), 'a sound bypasses the master gain (the mute)');
   }],
   ['a fifth voice of one effect stops the oldest and starts from the beginning', () => {
     const sources = standIns();

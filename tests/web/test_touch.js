@@ -26,6 +26,8 @@ const devices = {
   tablet: { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
   tabletPortrait: { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
   desktop: { viewport: { width: 1024, height: 900 } },
+  smallPhone: { viewport: { width: 568, height: 320 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  midPhone: { viewport: { width: 667, height: 375 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
 };
 
 const shotsDir = path.join(buildWeb, 'web-shots');
@@ -323,8 +325,10 @@ async function input(browser, url) {
 // The picture's goal: the side of the viewport that limits it, at least 90% covered; on the
 // desktop-sized page, the picture of the 1024x768 window, with the page's lines around it.
 const layouts = [
-  { name: 'phone', device: devices.phone, compact: true, hint: false },
-  { name: 'phone-portrait', device: devices.phonePortrait, compact: true, hint: true },
+  { name: 'phone', device: devices.phone, compact: true, hint: false, clear: true },
+  { name: 'small-phone', device: devices.smallPhone, compact: true, hint: false, clear: true },
+  { name: 'mid-phone', device: devices.midPhone, compact: true, hint: false, clear: true },
+  { name: 'phone-portrait', device: devices.phonePortrait, compact: true, hint: true, clear: true },
   { name: 'tablet', device: devices.tablet, compact: true, hint: false },
   { name: 'tablet-portrait', device: devices.tabletPortrait, compact: true, hint: false },
   { name: 'desktop', device: devices.desktop, compact: false, hint: false, exact: [1024, 768] },
@@ -341,6 +345,7 @@ const measurePage = () => {
     lines: ['h1', '#how', 'footer'].map((s) => shown($(s))),
     about: shown($('#about-button')),
     fullscreen: shown($('#fullscreen')) ? rect($('#fullscreen')) : null,
+    buttons: [...document.querySelectorAll('#controls button')].filter(shown).map((b) => ({ id: b.id, ...rect(b) })),
     fullscreenEnabled: document.fullscreenEnabled,
     fullscreenElement: document.fullscreenElement ? document.fullscreenElement.id : null,
     scrolls: document.documentElement.scrollHeight > innerHeight || document.documentElement.scrollWidth > innerWidth,
@@ -381,17 +386,76 @@ async function layout(browser, url) {
     // The item bar is the picture's right fifth: no button over it.
     const bar = { x: c.x + c.width * 0.8, y: c.y, width: c.width * 0.2, height: c.height };
     check(!overlap(m.fullscreen, bar), l.name + ': the fullscreen button covers the item bar');
+    for (const b of m.buttons) {
+      check(b.width >= 44 && b.height >= 44, l.name + ': the ' + b.id + ' button is smaller than a finger: ' + JSON.stringify(b));
+      check(!l.clear || !overlap(b, c), l.name + ': the ' + b.id + ' button covers the picture: ' + JSON.stringify(b));
+    }
+    check(m.buttons.some((b) => b.id === 'mute'), l.name + ': no mute button');
     await page.screenshot({ path: path.join(shotsDir, `layout-${l.name}.png`), scale: 'css' });
 
     if (l.compact) {
-      // The name, how-to and footer behind the "?" button, worded for touch and mouse alike.
-      await page.tap('#about-button');
+      // The name, how-to and footer behind the "?" button, worded for touch and mouse alike;
+      // a tap beside the panel, or Escape, closes it and does nothing else.
       const how = await page.locator('#how');
-      check(await how.isVisible() && /tap/.test(await how.innerText()) && /click/i.test(await how.innerText()),
-        l.name + ': the how-to is not shown by the button, or not worded for touch and mouse');
-      await page.screenshot({ path: path.join(shotsDir, `layout-${l.name}-about.png`), scale: 'css' });
-      await page.tap('#about-button');
-      check(!(await how.isVisible()), l.name + ': the how-to stays over the game');
+      const title = await player.shot();
+      for (const close of ['button', 'tap', 'Escape']) {
+        await page.tap('#about-button');
+        check(await how.isVisible() && /tap/.test(await how.innerText()) && /click/i.test(await how.innerText()),
+          l.name + ': the how-to is not shown by the button, or not worded for touch and mouse');
+        if (close === 'button') await page.screenshot({ path: path.join(shotsDir, `layout-${l.name}-about.png`), scale: 'css' });
+        if (close === 'button') await page.tap('#about-button');
+        else if (close === 'Escape') await page.keyboard.press('Escape');
+        else {
+          await player.move(...worldToWindow(-35, 2)); // the picture's foot, clear of the panel
+          await player.down();
+          await player.up();
+        }
+        check(!(await how.isVisible()), l.name + ': the how-to stays over the game after the ' + close);
+      }
+      await sleep(500);
+      check(meanDifference(await player.shot(), title) < 2, l.name + ': closing the how-to started the game');
+      check(await page.evaluate(() => document.activeElement.id) === 'about-button', l.name + ': Escape left the focus elsewhere');
+    }
+
+    if (!l.device.hasTouch) {
+      // The still title is not drawn again: no draw call for a second once every file is in
+      // (a picture taken in may draw), until the page resizes.
+      await page.waitForFunction(() => cradlewickLoader.missing(4) === 0, null, { timeout: 120000 });
+      await sleep(1000);
+      await page.evaluate(() => {
+        window.draws = 0;
+        const proto = WebGLRenderingContext.prototype;
+        for (const f of ['drawArrays', 'drawElements', 'clear']) {
+          const real = proto[f];
+          proto[f] = function (...a) { window.draws++; return real.apply(this, a); };
+        }
+      });
+      await sleep(1000);
+      check(await page.evaluate(() => window.draws) === 0, l.name + ': the still title was drawn again');
+      await page.setViewportSize({ width: 1000, height: 880 });
+      await player.settle();
+      await page.setViewportSize(l.device.viewport);
+      await player.settle();
+      await sleep(300);
+      check(await page.evaluate(() => window.draws) > 0, l.name + ': the title was not drawn after a resize');
+
+      // Mute: the button and the key, shown on the button, every sound through it, kept
+      // for the next visit.
+      const muteState = () => page.evaluate(() => ({ pressed: mute.getAttribute('aria-pressed'), title: mute.title,
+        muted: Module.audio.muted, gain: Module.audio.master ? Module.audio.master.gain.value : null }));
+      check((await muteState()).pressed === 'false', l.name + ': the page starts muted');
+      await page.click('#mute');
+      let state = await muteState();
+      check(state.pressed === 'true' && state.muted && state.gain === 0 && /on/.test(state.title),
+        l.name + ': the mute button did not mute: ' + JSON.stringify(state));
+      await page.screenshot({ path: path.join(shotsDir, `layout-${l.name}-muted.png`), scale: 'css' });
+      await page.reload();
+      await page.waitForFunction(() => window.Module && Module.calledRun);
+      check((await muteState()).pressed === 'true', l.name + ': the mute was forgotten by the next visit');
+      await page.keyboard.press('m');
+      state = await muteState();
+      check(state.pressed === 'false' && !state.muted && state.gain === 1, l.name + ': M did not lift the mute: ' + JSON.stringify(state));
+      await player.measure();
     }
 
     // Fullscreen: the game area fills the screen, the picture fitted; play goes on there and
