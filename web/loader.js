@@ -31,6 +31,7 @@
   var cannot = notice.cannotRun();
   if (cannot) {
     if (firstText) firstText.textContent = cannot;
+    document.getElementById('loading').classList.add('cannot');
     if (first) first.hidden = true;
     Module.preRun = (Module.preRun || []).concat([function () { Module.addRunDependency('cradlewick-cannot'); }]);
     Module.instantiateWasm = function () { return {}; }; // never instantiated: main never runs
@@ -79,8 +80,7 @@
     var stuck = false;
     for (var path in entries) stuck = stuck || (entries[path].stage <= upTo && entries[path].trouble);
     if (!stuck) return '';
-    return navigator.onLine === false ? 'No connection. The game goes on when it is back'
-      : 'The connection is poor. Still trying';
+    return navigator.onLine === false ? 'No connection: waiting for it' : 'Poor connection: still trying';
   }
 
   // Shows how far the files of the stages up to `upTo` have come, while any is missing.
@@ -97,7 +97,6 @@
     var words = trouble(upTo);
     if (!started && firstText) firstText.textContent = words ? words + '…' : 'Loading…';
     strip.hidden = !started || all || !total;
-    strip.classList.toggle('trouble', !!words);
     if (started && all && awaited === 0) register();
     if (strip.hidden) return;
     var fraction = got / total;
@@ -441,10 +440,16 @@
     navigator.serviceWorker.addEventListener('message', function (m) {
       if (m.data && m.data.noOfflineCopy) notice.noOfflineCopy(m.data.noOfflineCopy);
     });
-    if (navigator.serviceWorker.controller) {
-      navigator.serviceWorker.addEventListener('controllerchange', function () { if (!playing) location.reload(); });
+    var controller = navigator.serviceWorker.controller;
+    if (controller) {
+      var restart = function () { if (!playing) location.reload(); };
+      navigator.serviceWorker.addEventListener('controllerchange', restart);
+      // A new build that came in as this page opened leaves it served by the old one.
+      controller.addEventListener('statechange', function () { if (controller.state === 'redundant') restart(); });
       navigator.serviceWorker.getRegistration().then(function (registration) {
-        if (registration) watchUpdates(registration);
+        if (!registration) return;
+        if (registration.active && registration.active !== controller) restart();
+        else watchUpdates(registration);
       });
     }
   }

@@ -77,15 +77,15 @@ const allIn = (page) => page.waitForFunction(() => window.cradlewickLoader.missi
 const loadWarnings = (player) => player.warnings.filter((w) => /cannot (load|decode)/.test(w));
 
 async function netDrop(browser) {
-  const { server, url, down } = await serve(root);
+  // The baby's body is still on its way when the connection drops.
+  const { server, url, down, release } = await serve(root, { held: ['images/baby-body.png'] });
   try {
     const context = await newContext(browser);
     const { page, player } = await openPage(context, url, { network: slow, knobs });
-    const missing = await page.evaluate(() => window.cradlewickLoader.missing(1));
-    check(missing > 0, 'the baby\'s files were all in before the title showed');
     // The connection and the host both go: what was on its way breaks off.
     await context.setOffline(true);
     down(true);
+    release();
     const dropped = Date.now();
     await click(player, worldToWindow(-35, 55));
     await page.waitForFunction(() => /No connection/.test(document.getElementById('streaming').textContent) &&
@@ -207,10 +207,13 @@ async function netTabs(browser) {
   const buildNow = (page) => page.evaluate(() => window.cradlewickBuild);
   try {
     const context = await newContext(browser);
+    const { page: first } = await openPage(context, url);
+    await allIn(first);
+    await first.evaluate(() => navigator.serviceWorker.ready);
+    const buildA = await buildNow(first);
+    await first.close();
+    // Two tabs the worker serves: one in play, one on the title.
     const { page: playing, player } = await openPage(context, url);
-    await allIn(playing);
-    await playing.evaluate(() => navigator.serviceWorker.ready);
-    const buildA = await buildNow(playing);
     await click(player, worldToWindow(-35, 55));
     await playing.waitForFunction(() => window.playShown, null, { timeout: 60000 });
     await playing.evaluate(() => { window.stayed = true; });
@@ -221,6 +224,8 @@ async function netTabs(browser) {
     const { page: third } = await openPage(context, url);
     await settle(third, () => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting)), null, 120,
       'the new build to install');
+    await third.close();
+    // A tab opened with the new build waiting asks it to take over, as the tab in play objects.
     const { page: fourth } = await openPage(context, url);
     await sleep(3000);
     check(await playing.evaluate(() => window.stayed === true), 'the tab in play was reloaded');
@@ -233,7 +238,7 @@ async function netTabs(browser) {
     await playing.close();
     const fifth = await context.newPage();
     await fifth.goto(url);
-    for (const page of [onTitle, third, fourth, fifth])
+    for (const page of [onTitle, fourth, fifth])
       await settle(page, (b) => window.cradlewickBuild === b && window.Module && Module.calledRun, buildB, 60,
         'the tabs on the title to start again from the new build');
     const kept = await cached(fifth);
