@@ -67,8 +67,8 @@
     ' justify-content: center; align-items: center; pointer-events: none; }' +
     ' #streaming[hidden] { display: none; }' +
     ' #streaming span { color: #2b2530; background: rgba(255, 255, 255, 0.85); font: 15px sans-serif;' +
-    ' padding: 3px 10px; border-radius: 12px; }' +
-    ' #streaming progress { width: min(40%, 320px); height: 14px; }';
+    ' padding: 3px 10px; border-radius: 12px; white-space: nowrap; flex-shrink: 0; }' +
+    ' #streaming progress { width: min(40%, 320px); min-width: 40px; flex-shrink: 1; height: 14px; }';
   document.head.appendChild(style);
 
   function audio() { return window.Module && Module.audio; }
