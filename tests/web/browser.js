@@ -22,8 +22,9 @@ const types = {
 // host with many sites; faults: { path: [fault, ...] }, the answers to that path's next
 // requests, one fault each, then the file: 'drop' (the connection closes, nothing sent),
 // 'stall' (headers and half the body, then nothing), 500, 404, 'portal' (a 200 HTML page, as
-// a captive portal sends), 'short' (the file less its last byte). down(true) drops every
-// request until down(false). served: the bytes sent for each path; asked: requests per path.
+// a captive portal sends), 'short' (the file less its last byte); fault(path, [...]) sets
+// them later. down(true) drops every request until down(false). served: the bytes sent for
+// each path; asked: requests per path.
 function serve(root, { missing = [], damaged = [], held = [], folder = '', faults = {} } = {}) {
   const served = {}, asked = {};
   const gates = {};
@@ -96,7 +97,8 @@ function serve(root, { missing = [], damaged = [], held = [], folder = '', fault
     close();
   };
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
-    resolve({ server, served, asked, release, down, url: `http://127.0.0.1:${server.address().port}/${folder}` });
+    const fault = (name, list) => { pending[name] = [...list]; };
+    resolve({ server, served, asked, release, down, fault, url: `http://127.0.0.1:${server.address().port}/${folder}` });
   }));
 }
 
