@@ -9,7 +9,9 @@
 // disabled, then visits served by the service worker). With --rest: the page's main-thread
 // time a second on the still title against the playing baby stage, and where the audio output
 // opens against the title's first paint; then Lighthouse's scores, performance included.
-//   node bench/web_bench.js [--build-web DIR] [--seconds S] [--rounds N] [--networks | --rest]
+// With --faults: how long after the network comes back the game goes on, when the connection
+// drops at the title (the browser says it is offline) and when the host alone goes away.
+//   node bench/web_bench.js [--build-web DIR] [--seconds S] [--rounds N] [--networks | --rest | --faults]
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -318,6 +320,43 @@ async function benchRest(browser, url) {
   for (const line of lighthouse.stdout.split('\n')) if (/Lighthouse /.test(line)) console.log(line.trim());
 }
 
+// With the baby's body still on its way at the title, the player clicks, the network goes for
+// `away` ms, then comes back: the time from its return to the baby stage on screen.
+async function benchFaults(browser, loadsEach) {
+  const away = 5000;
+  for (const [name, browserKnows] of [['connection drop (browser offline)', true], ['host down (browser online)', false]]) {
+    const times = [];
+    for (let i = 0; i < loadsEach; i++) {
+      const { server, url, down, release } = await serve(buildWeb, { held: ['images/baby-body.png'] });
+      const context = await browser.newContext({ viewport: { width: 1024, height: 900 } });
+      try {
+        const page = await context.newPage();
+        await page.addInitScript(watchFrames);
+        await page.goto(url);
+        await page.waitForFunction(() => window.benchTitleShown !== undefined, null, { timeout: 120000 });
+        if (browserKnows) await context.setOffline(true);
+        down(true);
+        release();
+        const box = await page.locator('#canvas').boundingBox();
+        await page.mouse.click(box.x + 150, box.y + 200);
+        await sleep(away);
+        down(false);
+        if (browserKnows) await context.setOffline(false);
+        const back = await page.evaluate(() => performance.now());
+        await page.waitForFunction(() => window.benchPlayShown, null, { timeout: 120000 });
+        times.push(await page.evaluate(() => window.benchPlayShown) - back);
+      } catch (e) {
+        console.log(`${name}: load failed (${e.message.split('\n')[0]})`);
+      } finally {
+        await context.close();
+        server.close();
+      }
+    }
+    console.log(`${name} for ${away / 1000} s at the title: baby stage on screen ${median(times).toFixed(0)} ms after ` +
+      `the network returned (median of ${times.length}: ${times.map((t) => t.toFixed(0)).join(' ')})`);
+  }
+}
+
 (async () => {
   if (!fs.existsSync(path.join(buildWeb, 'cradlewick.wasm'))) {
     console.error('no web build in ' + buildWeb + ' (sh tools/web.sh --build-only)');
@@ -326,6 +365,13 @@ async function benchRest(browser, url) {
   const loadBefore = os.loadavg()[0].toFixed(2);
   const { server, served, url } = await serve(buildWeb);
   const browser = await launch();
+  if (args.includes('--faults')) {
+    console.log(`Cradlewick web network faults benchmark: Chromium ${require('child_process').execSync('chromium --version 2>/dev/null || true').toString().trim().replace(/^Chromium /, '')}, headless; ${buildWeb}`);
+    await benchFaults(browser, loads);
+    await browser.close();
+    server.close();
+    return;
+  }
   // The browser is the Chromium process this script started.
   if (args.includes('--networks')) {
     console.log(`Cradlewick web loading benchmark: Chromium ${require('child_process').execSync('chromium --version 2>/dev/null || true').toString().trim().replace(/^Chromium /, '')}, headless; ${buildWeb}`);

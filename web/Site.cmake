@@ -3,7 +3,8 @@
 cmake_minimum_required(VERSION 3.16)
 # Run by the build in the site's folder (cmake -P), once the code is linked: names the build by
 # what its files hold, writes files.js (the pictures and sounds with their sizes) and the
-# service worker with the build's lists, and packs the site into cradlewick-web.zip.
+# service worker with the build's lists (every file with its size), and packs the site into
+# cradlewick-web.zip.
 #   -DSOURCE=<source dir>; the lists of files come from site-lists.cmake, which the
 # configuration writes.
 include(site-lists.cmake)
@@ -16,11 +17,9 @@ string(SHA256 build "${hashes}")
 string(SUBSTRING ${build} 0 16 build)
 
 set(list "")
-set(media_quoted "")
 foreach(f ${MEDIA})
   file(SIZE ${f} size)
   string(APPEND list "  [\"${f}\", ${size}],\n")
-  string(APPEND media_quoted "'${f}', ")
 endforeach()
 file(WRITE files.js
   "// The pictures and sounds of this build, with their sizes, and the build's name.\n"
@@ -31,10 +30,15 @@ set(core_quoted "")
 foreach(f ${CORE} files.js)
   string(APPEND core_quoted "'${f}', ")
 endforeach()
+set(sizes_quoted "")
+foreach(f ${CORE} files.js ${MEDIA})
+  file(SIZE ${f} size)
+  string(APPEND sizes_quoted "'${f}': ${size}, ")
+endforeach()
 file(READ ${SOURCE}/web/sw.js worker)
 string(REPLACE "@BUILD@" "${build}" worker "${worker}")
 string(REPLACE "@CORE@" "${core_quoted}" worker "${worker}")
-string(REPLACE "@FILES@" "${media_quoted}" worker "${worker}")
+string(REPLACE "@SIZES@" "${sizes_quoted}" worker "${worker}")
 file(WRITE sw.js "${worker}")
 
 file(REMOVE cradlewick-web.zip)

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fetches and decodes the game's files. Only the title picture comes before the game starts;
 // the game then asks for the rest stage by stage (cradlewick_request) and takes each file as
-// it arrives. A strip over the canvas shows how far the files play waits for have come. Every
-// file received goes into the build's cache, from which the service worker (sw.js) serves
-// the site on later visits, with or without a network.
+// it arrives. A strip over the canvas shows how far the files play waits for have come. A
+// file that fails for a reason that may pass (no network, a stall, a busy server, an answer
+// that is not the build's file) is asked for again until it comes. Every file received whole
+// goes into the build's cache, from which the service worker (sw.js) serves the site on later
+// visits, with or without a network.
 (function () {
   'use strict';
   var files = window.cradlewickFiles || [];
@@ -13,10 +15,35 @@
   var title = 'images/titlescreen.png'; // drawn before anything else
   var mostAtOnce = 4; // fetches under way together: enough to hide latency, few enough for order
   var stage = document.getElementById('stage');
+  // The tests shorten these waits (milliseconds).
+  var knobs = window.cradlewickNetwork || {};
+  var stallAfter = knobs.stall || 8000; // no bytes for this long: the fetch is given up and asked again
+  var firstPause = knobs.pause || 1000; // before the first retry; doubled each time after
+  var longestPause = knobs.longest || 16000;
+  var oddAnswers = 4; // answers unlike the build's file before one is taken as it is, unstored
+
+  var first = document.getElementById('progress');
+  var firstText = document.getElementById('loading-text');
+  var notice = window.cradlewickNotice;
+
+  // A browser without WebGL or WebAssembly cannot run the game: it says so, and the game's
+  // code is kept from starting (it would fail every frame).
+  var cannot = notice.cannotRun();
+  if (cannot) {
+    if (firstText) firstText.textContent = cannot;
+    document.getElementById('loading').classList.add('cannot');
+    if (first) first.hidden = true;
+    Module.preRun = (Module.preRun || []).concat([function () { Module.addRunDependency('cradlewick-cannot'); }]);
+    Module.instantiateWasm = function () { return {}; }; // never instantiated: main never runs
+    // The code only checks that the name exists before handing over to the hook above.
+    if (typeof WebAssembly !== 'object') window.WebAssembly = { RuntimeError: Error };
+    return;
+  }
 
   var sizes = {};
   files.forEach(function (f) { sizes[f[0]] = f[1]; });
-  var entries = {}; // path: { stage, state ('waiting', 'fetching', 'in', 'failed'), got, picture }
+  // path: { stage, state ('waiting', 'fetching', 'in', 'failed'), got, picture, tries, trouble }
+  var entries = {};
   var waiting = [];
   var fetching = 0, storing = 0;
   var awaited = 0; // the stage a held fade waits for
@@ -25,9 +52,7 @@
   var titleSettled = new Promise(function (resolve) { titleIn = resolve; });
 
   // Before the game runs only the code and the title are on their way: no count of bytes.
-  var first = document.getElementById('progress');
   if (first) first.removeAttribute('value');
-  var firstText = document.getElementById('loading-text');
   if (firstText) firstText.textContent = 'Loading…';
 
   var strip = document.createElement('div');
@@ -42,13 +67,21 @@
     ' justify-content: center; align-items: center; pointer-events: none; }' +
     ' #streaming[hidden] { display: none; }' +
     ' #streaming span { color: #2b2530; background: rgba(255, 255, 255, 0.85); font: 15px sans-serif;' +
-    ' padding: 3px 10px; border-radius: 12px; }' +
-    ' #streaming progress { width: min(40%, 320px); height: 14px; }';
+    ' padding: 3px 10px; border-radius: 12px; white-space: nowrap; flex-shrink: 0; }' +
+    ' #streaming progress { width: min(40%, 320px); min-width: 40px; flex-shrink: 1; height: 14px; }';
   document.head.appendChild(style);
 
   function audio() { return window.Module && Module.audio; }
 
   function settled(e) { return e.state === 'in' || e.state === 'failed'; }
+
+  // What the player is told while files wait for the network, or '' when none does.
+  function trouble(upTo) {
+    var stuck = false;
+    for (var path in entries) stuck = stuck || (entries[path].stage <= upTo && entries[path].trouble);
+    if (!stuck) return '';
+    return navigator.onLine === false ? 'No connection: waiting for it' : 'Poor connection: still trying';
+  }
 
   // Shows how far the files of the stages up to `upTo` have come, while any is missing.
   function showProgress() {
@@ -61,42 +94,40 @@
       got += settled(e) ? size : Math.min(e.got, size);
       all = all && settled(e);
     }
+    var words = trouble(upTo);
+    if (!started && firstText) firstText.textContent = words ? words + '…' : 'Loading…';
     strip.hidden = !started || all || !total;
     if (started && all && awaited === 0) register();
     if (strip.hidden) return;
     var fraction = got / total;
     strip.lastChild.value = fraction;
-    strip.firstChild.textContent = (awaited > 1 ? 'The next stage is on its way… ' : 'Loading… ') +
+    strip.firstChild.textContent = (words || (awaited > 1 ? 'The next stage is on its way' : 'Loading')) + '… ' +
       Math.floor(fraction * 100) + ' %';
   }
 
-  // A page the worker serves has its files in the cache already.
+  // Into the build's cache, only a file that is the build's own (its listed size); a page the
+  // worker serves leaves it to the worker.
   function store(path, blob) {
     if (!window.caches || (navigator.serviceWorker && navigator.serviceWorker.controller)) return;
+    if (blob.size !== sizes[path]) return;
     storing++;
     caches.open(cacheName).then(function (cache) {
       return cache.put(path, new Response(blob, { headers: { 'Content-Type': blob.type || 'application/octet-stream' } }));
-    }).catch(function () {}).then(function () { storing--; });
+    }).catch(function (e) {
+      notice.noOfflineCopy(e);
+    }).then(function () { storing--; });
   }
 
-  // The whole file, counting its bytes as they arrive.
-  function fetchFile(path, entry) {
-    return fetch(path).then(function (response) {
-      if (!response.ok) throw new Error('HTTP ' + response.status);
-      var type = response.headers.get('Content-Type') || '';
-      var reader = response.body.getReader(), parts = [];
-      function pump() {
-        return reader.read().then(function (step) {
-          if (step.done) return new Blob(parts, { type: type });
-          parts.push(step.value);
-          entry.got += step.value.length;
-          showProgress();
-          return pump();
-        });
-      }
-      return pump();
-    });
+  // A fault the next try may not meet: kind 'again' (network, stall, busy server), 'odd' (an
+  // answer unlike the build's file) or 'missing' (the server has no such file).
+  function fault(kind, message, blob) {
+    var e = new Error(message);
+    e.kind = kind;
+    e.blob = blob;
+    return e;
   }
+
+  var types = { png: /^image\/png/, mp3: /^audio\/(mpeg|mp3)/, wav: /^audio\/(x-|vnd\.)?wave?\b/ };
 
   function decodePicture(path, blob, entry) {
     // The game uploads the bitmap itself: with neither premultiplied alpha nor a colour
@@ -164,6 +195,95 @@
     });
   }
 
+  // The whole file, counting its bytes as they arrive; given up when none come for a while.
+  function fetchFile(path, entry) {
+    var controller = window.AbortController ? new AbortController() : null;
+    var timer = 0, stalled = false;
+    function watch() {
+      clearTimeout(timer);
+      timer = setTimeout(function () {
+        stalled = true;
+        if (controller) controller.abort();
+      }, stallAfter);
+    }
+    watch();
+    entry.got = 0;
+    // After an answer unlike the build's file, past the HTTP cache, which may hold that answer.
+    var options = { cache: entry.odd ? 'reload' : 'default' };
+    if (controller) options.signal = controller.signal;
+    return fetch(path, options).then(function (response) {
+      var busy = response.status >= 500 || response.status === 408 || response.status === 429;
+      if (!response.ok) throw fault(busy ? 'again' : 'missing', 'HTTP ' + response.status);
+      var type = response.headers.get('Content-Type') || '';
+      var kind = types[path.split('.').pop()];
+      if (kind && !kind.test(type)) throw fault('odd', 'answered with ' + type);
+      var reader = response.body.getReader(), parts = [];
+      function pump() {
+        return reader.read().then(function (step) {
+          if (step.done) return new Blob(parts, { type: type });
+          parts.push(step.value);
+          entry.got += step.value.length;
+          watch();
+          showProgress();
+          return pump();
+        });
+      }
+      return pump();
+    }).then(function (blob) {
+      clearTimeout(timer);
+      if (sizes[path] !== undefined && blob.size !== sizes[path])
+        throw fault('odd', blob.size + ' bytes, not ' + sizes[path], blob);
+      return blob;
+    }, function (e) {
+      clearTimeout(timer);
+      if (e.kind) throw e;
+      throw fault('again', stalled ? 'no bytes for ' + stallAfter / 1000 + ' s' : e.message);
+    });
+  }
+
+  // Waits that the browser's coming back online cuts short.
+  var sleepers = [];
+  function pause(ms) {
+    return new Promise(function (resolve) {
+      var timer = setTimeout(wake, ms);
+      function wake() {
+        clearTimeout(timer);
+        sleepers.splice(sleepers.indexOf(wake) >>> 0, 1);
+        resolve();
+      }
+      sleepers.push(wake);
+    });
+  }
+  window.addEventListener('online', function () {
+    sleepers.slice().forEach(function (wake) { wake(); });
+    showProgress();
+  });
+  window.addEventListener('offline', showProgress);
+
+  // Asks until the file comes, pausing longer each time; a missing file stays missing, and an
+  // answer that keeps coming unlike the build's is taken as it is (not stored).
+  function fetchWhole(path, entry) {
+    return fetchFile(path, entry).catch(function (e) {
+      if (e.kind === 'missing') throw e;
+      entry.tries++;
+      if (e.kind === 'odd' && ++entry.odd >= oddAnswers) {
+        if (!e.blob) throw e;
+        entry.unlisted = true;
+        return e.blob;
+      }
+      console.warn('cradlewick: ' + path + ' (' + e.message + '), asking again');
+      entry.trouble = true;
+      entry.got = 0;
+      showProgress();
+      return pause(Math.min(firstPause * Math.pow(2, entry.tries - 1), longestPause)).then(function () {
+        return fetchWhole(path, entry);
+      });
+    }).then(function (blob) {
+      entry.trouble = false;
+      return blob;
+    });
+  }
+
   // A file's place among the fetches is free once its bytes are in; it decodes meanwhile.
   function start(path) {
     var entry = entries[path];
@@ -177,8 +297,8 @@
       next();
     }
     var stored = null;
-    return fetchFile(path, entry).then(function (blob) {
-      stored = blob;
+    return fetchWhole(path, entry).then(function (blob) {
+      if (!entry.unlisted) stored = blob;
       done();
       var decode = /\.png$/.test(path) ? decodePicture : decodeSound;
       return decode(path, blob, entry).catch(function (e) {
@@ -194,6 +314,7 @@
       entry.state = 'failed';
     }).then(function () {
       if (stored) store(path, stored);
+      entry.trouble = false;
       done();
       var sound = audio();
       if (sound && sound.arrived) sound.arrived(path);
@@ -209,7 +330,8 @@
 
   function request(path, stageNumber) {
     if (entries[path]) return;
-    entries[path] = { stage: stageNumber, state: 'waiting', got: 0, picture: null };
+    entries[path] = { stage: stageNumber, state: 'waiting', got: 0, picture: null, tries: 0, odd: 0, trouble: false,
+      unlisted: false };
     waiting.push(path);
     next();
   }
@@ -257,22 +379,73 @@
     });
   };
 
+  // A tab is in play from the player's first act on the game; until then it shows the title.
+  var playing = false;
+  function acts() { if (started) playing = true; }
+  document.getElementById('canvas').addEventListener('pointerdown', acts);
+  window.addEventListener('keydown', acts);
+  // Tabs of the site answer each other whether they are in play.
+  var tabs = window.BroadcastChannel ? new BroadcastChannel('cradlewick') : null;
+  if (tabs) tabs.addEventListener('message', function (m) { if (m.data === 'who plays' && playing) tabs.postMessage('playing'); });
+
+  // A new build's worker, whole and waiting, takes over only when no open tab is in play: the
+  // tabs on the title then start again from the new build, and a tab in play is never reloaded.
+  function offerTakeOver(registration) {
+    var worker = registration.waiting;
+    if (!worker || playing) return;
+    var objected = false;
+    function objection(m) { if (m.data === 'playing') objected = true; }
+    if (tabs) {
+      tabs.addEventListener('message', objection);
+      tabs.postMessage('who plays');
+    }
+    setTimeout(function () {
+      if (tabs) tabs.removeEventListener('message', objection);
+      if (!objected && !playing && registration.waiting === worker) worker.postMessage('take over');
+    }, 400);
+  }
+
+  var watched = false;
+  function watchUpdates(registration) {
+    if (watched) return;
+    watched = true;
+    offerTakeOver(registration);
+    registration.addEventListener('updatefound', function () {
+      var worker = registration.installing;
+      worker.addEventListener('statechange', function () {
+        if (worker.state === 'installed') offerTakeOver(registration);
+      });
+    });
+    // A build that failed to install is tried again when the network returns.
+    window.addEventListener('online', function () { registration.update().catch(function () {}); });
+  }
+
   // The service worker, registered once the baby's files are in, so that it takes nothing
-  // from them. A new build's worker waits until it has the whole new site; a page that opens
-  // while it waits lets it take over at once, before play can begin, and starts again
-  // from the new site.
+  // from them.
   var registered = false;
   function register() {
     if (registered || !('serviceWorker' in navigator)) return;
     registered = true;
-    navigator.serviceWorker.register('sw.js').catch(function (e) {
+    navigator.serviceWorker.register('sw.js').then(watchUpdates, function (e) {
       console.warn('cradlewick: no offline copy (' + e.message + ')');
     });
   }
-  if ('serviceWorker' in navigator && navigator.serviceWorker.controller) {
-    navigator.serviceWorker.addEventListener('controllerchange', function () { location.reload(); });
-    navigator.serviceWorker.getRegistration().then(function (registration) {
-      if (registration && registration.waiting) registration.waiting.postMessage('take over');
+  if ('serviceWorker' in navigator) {
+    // The worker says when it cannot keep the site (no room, storage refused).
+    navigator.serviceWorker.addEventListener('message', function (m) {
+      if (m.data && m.data.noOfflineCopy) notice.noOfflineCopy(m.data.noOfflineCopy);
     });
+    var controller = navigator.serviceWorker.controller;
+    if (controller) {
+      var restart = function () { if (!playing) location.reload(); };
+      navigator.serviceWorker.addEventListener('controllerchange', restart);
+      // A new build that came in as this page opened leaves it served by the old one.
+      controller.addEventListener('statechange', function () { if (controller.state === 'redundant') restart(); });
+      navigator.serviceWorker.getRegistration().then(function (registration) {
+        if (!registration) return;
+        if (registration.active && registration.active !== controller) restart();
+        else watchUpdates(registration);
+      });
+    }
   }
 })();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the browser tests and the web benchmark share: a plain static server for build-web/
-// (that can leave out or damage chosen files), and Debian's Chromium, headless, through
+// What the browser tests and the web benchmark share: a static server for build-web/
+// (that can leave out, damage or fault chosen files), and Debian's Chromium, headless, through
 // playwright-core. Never a downloaded browser.
 'use strict';
 const http = require('http');
@@ -15,14 +15,22 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves root on 127.0.0.1 at a free port. missing: paths answered 404; damaged: paths whose
+// Serves root on 127.0.0.1 at a free port, as static hosts do: cacheable for an hour, with an
+// ETag, and 304 to a request that names it. missing: paths answered 404; damaged: paths whose
 // bytes after the first 16 are noise; held: paths answered only once release(path) (or
-// release() for all) is called;
-// folder: a folder the site is served under ('a/b/'), as on a host with many sites.
-// served: the bytes sent for each path.
-function serve(root, { missing = [], damaged = [], held = [], folder = '' } = {}) {
-  const served = {};
+// release() for all) is called; folder: a folder the site is served under ('a/b/'), as on a
+// host with many sites; faults: { path: [fault, ...] }, the answers to that path's next
+// requests, one fault each, then the file: 'drop' (the connection closes, nothing sent),
+// 'stall' (headers and half the body, then nothing), 500, 404, 'portal' (a 200 HTML page, as
+// a captive portal sends), 'short' (the file less its last byte); fault(path, [...]) sets
+// them later. down(true) drops every request until down(false). served: the bytes sent for
+// each path; asked: requests per path.
+function serve(root, { missing = [], damaged = [], held = [], folder = '', faults = {} } = {}) {
+  const served = {}, asked = {};
   const gates = {};
+  const pending = Object.fromEntries(Object.entries(faults).map(([name, list]) => [name, [...list]]));
+  const sockets = new Set();
+  let isDown = false;
   for (const name of held) {
     gates[name] = {};
     gates[name].open = new Promise((resolve) => { gates[name].release = resolve; });
@@ -32,25 +40,65 @@ function serve(root, { missing = [], damaged = [], held = [], folder = '' } = {}
     let name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '');
     const outside = !name.startsWith(folder); // nothing is served outside the folder
     name = name.slice(folder.length) || 'index.html';
+    asked[name] = (asked[name] || 0) + 1;
+    if (isDown) return request.socket.destroy();
     if (gates[name]) await gates[name].open;
+    const fault = pending[name] && pending[name].shift();
     const file = path.join(root, path.normalize(name));
-    if (outside || !file.startsWith(root) || missing.includes(name) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    if (fault === 'drop') return request.socket.destroy();
+    if (fault === 500) {
+      response.writeHead(500, { 'Content-Type': 'text/plain' });
+      return response.end('busy');
+    }
+    if (fault === 'portal') {
+      response.writeHead(200, { 'Content-Type': 'text/html', 'Cache-Control': 'no-store' });
+      return response.end('<!DOCTYPE html><title>Sign in</title><p>Sign in to use this network.</p>');
+    }
+    if (fault === 404 || outside || !file.startsWith(root) || missing.includes(name) || !fs.existsSync(file) ||
+        fs.statSync(file).isDirectory()) {
       response.writeHead(404);
       response.end();
       return;
+    }
+    const stat = fs.statSync(file);
+    const tag = `"${stat.size}-${Math.floor(stat.mtimeMs)}"`;
+    const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'max-age=3600', ETag: tag };
+    if (!fault && request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers);
+      return response.end();
     }
     let bytes = fs.readFileSync(file);
     if (damaged.includes(name)) {
       bytes = Buffer.from(bytes);
       for (let i = 16; i < bytes.length; i++) bytes[i] = (i * 37) & 255;
     }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-      'Content-Length': bytes.length, 'Cache-Control': 'no-store' });
+    if (fault === 'short') bytes = bytes.subarray(0, bytes.length - 1);
+    response.writeHead(200, { ...headers, 'Content-Length': bytes.length });
+    if (fault === 'stall') {
+      response.write(bytes.subarray(0, bytes.length >> 1));
+      return; // the rest never comes; the socket stays open until the browser gives up
+    }
     response.end(bytes);
     served[name] = (served[name] || 0) + bytes.length;
   });
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+  });
+  // Down: the open connections close too, as when a host or the route to it goes away.
+  const down = (value) => {
+    isDown = value;
+    if (value) for (const socket of sockets) socket.destroy();
+  };
+  const close = server.close.bind(server);
+  server.close = () => {
+    for (const socket of sockets) socket.destroy();
+    close();
+  };
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
-    resolve({ server, served, release, url: `http://127.0.0.1:${server.address().port}/${folder}` });
+    const fault = (name, list) => { pending[name] = [...list]; };
+    resolve({ server, served, asked, release, down, fault, url: `http://127.0.0.1:${server.address().port}/${folder}` });
   }));
 }
 

@@ -4,100 +4,24 @@
 //   node test_streaming.js stream  BUILD_WEB  a slow network: the title before the other files,
 //                                             play once the baby's files are in, a held white
 //   node test_streaming.js offline BUILD_WEB  after one visit, the game with no network
-//   node test_streaming.js update  BUILD_WEB  a new build replaces the cached site whole
+//   node test_streaming.js update  BUILD_WEB  a new build replaces the cached site whole, served
+//                                             with an hour's cache headers
 //   node test_streaming.js install BUILD_WEB  installable, its icons, a site in a folder
 // Exits 77 (skipped) when build-web/ or playwright-core is not there.
 'use strict';
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { execFileSync } = require('child_process');
 
 const [scenario, buildWeb] = process.argv.slice(2);
 require('./ready.js').requireWebBuild(buildWeb, 'sw.js');
-const { serve, launch, launchProfile, decodePng, meanDifference, pixel, savePng } = require('./browser.js');
+const { serve, launch, launchProfile, decodePng, meanDifference, savePng } = require('./browser.js');
 const { check, checkOpacityLines, runScenario } = require('./harness.js');
-const { WebPlayer, splitFades, worldToWindow, itemCentre, sleep, waitFor, click, dragWorld,
-  BABY_BESIDE, BABY_BODY, BABY_HEAD } = require('./playthrough.js');
+const { splitFades, worldToWindow, sleep, waitFor, click } = require('./playthrough.js');
+const { openPage, newContext, drawn, playBaby, checkBabyDrawn, firstFadeOver, visitWhole, settle,
+  copySite, rebuildSite, listedOf } = require('./site.js');
 
-const sourceDir = path.resolve(__dirname, '..', '..');
 const shotsDir = path.join(buildWeb, 'web-shots');
-
-// The first frame of the title and the first frame of play (the title clears no stencil),
-// each when the browser presents it; at the first frame of play, what the loader still waits for.
-const watchFrames = () => {
-  const clear = WebGLRenderingContext.prototype.clear;
-  WebGLRenderingContext.prototype.clear = function (mask) {
-    if (mask & 0x4000 && window.titleShown === undefined) {
-      window.titleShown = null;
-      requestAnimationFrame((t) => { window.titleShown = t; });
-    }
-    if (mask & 0x400 && window.playShown === undefined) {
-      window.playShown = null;
-      const loader = window.cradlewickLoader;
-      window.atPlay = { babyMissing: loader.missing(1), tweenMissing: loader.missing(2) };
-      requestAnimationFrame((t) => { window.playShown = t; });
-    }
-    return clear.call(this, mask);
-  };
-};
-
-async function openPage(context, url, network) {
-  const page = await context.newPage();
-  await page.addInitScript(watchFrames);
-  if (network) {
-    const session = await context.newCDPSession(page);
-    await session.send('Network.enable');
-    await session.send('Network.setCacheDisabled', { cacheDisabled: true });
-    await session.send('Network.emulateNetworkConditions', { offline: false, latency: network.latency,
-      downloadThroughput: network.bytesPerSecond, uploadThroughput: network.bytesPerSecond });
-  }
-  const player = new WebPlayer(page);
-  await page.goto(url);
-  await page.waitForFunction(() => window.titleShown, null, { timeout: 120000 });
-  player.box = await page.locator('#canvas').boundingBox();
-  return { page, player };
-}
-
-const newContext = (browser) => browser.newContext({ viewport: { width: 1024, height: 900 } });
-
-// A picture drawn from its file, not a plain white square, at a window point.
-function drawn(image, [x, y]) {
-  return !pixel(image, Math.round(x), Math.round(y)).every((v) => v > 250);
-}
-
-// From the title into the baby stage, then the slap and the rub that end it (as the whole
-// game's playthrough does); returns the baby stage's screenshot.
-async function playBaby(player, clickTitle = true) {
-  if (clickTitle) await click(player, worldToWindow(-35, 55));
-  await player.page.waitForFunction(() => window.playShown, null, { timeout: 120000 });
-  await sleep(800);
-  const baby = await player.shot();
-  await click(player, itemCentre(1));
-  await dragWorld(player, [BABY_BESIDE, BABY_BODY]);
-  await sleep(800);
-  await click(player, itemCentre(0));
-  await dragWorld(player, [[BABY_HEAD[0] - 4, BABY_HEAD[1]], [BABY_HEAD[0] + 2, BABY_HEAD[1]]], 3);
-  await waitFor(player, () => splitFades(player.lines).length >= 1, 30, 'the baby stage to end after the rub');
-  return baby;
-}
-
-function checkBabyDrawn(baby, what) {
-  check(drawn(baby, worldToWindow(-40, 70)), what + ': the baby\'s room is a plain square');
-  check(drawn(baby, itemCentre(0)), what + ': the hand on the bar is a plain square');
-  check(drawn(baby, itemCentre(1)), what + ': the striking hand is a plain square');
-}
-
-// The first fade has passed full white and nearly cleared.
-async function firstFadeOver(player) {
-  await waitFor(player, () => {
-    const f = splitFades(player.lines)[0];
-    if (!f) return false;
-    const values = f.map((p) => p[1]);
-    return values.indexOf(Math.max(...values)) < values.length - 1 && values[values.length - 1] < 0.15;
-  }, 60, 'the first fade to clear');
-  await sleep(600);
-}
 
 async function stream(browser) {
   // One of the baby's pictures, then the tween's room, stay on their way until let go.
@@ -105,7 +29,7 @@ async function stream(browser) {
   const { server, url, release } = await serve(root, { held: [babyFile, tweenFile] });
   try {
     const context = await newContext(browser);
-    const { page, player } = await openPage(context, url, { latency: 80, bytesPerSecond: 4e6 / 8 });
+    const { page, player } = await openPage(context, url, { network: { latency: 80, bytesPerSecond: 4e6 / 8 } });
     const title = await player.shot();
     const strip = () => page.evaluate(() => {
       const s = document.getElementById('streaming');
@@ -161,13 +85,6 @@ async function stream(browser) {
   }
 }
 
-// Every file listed for the site is in and stored, and the service worker is in charge.
-async function visitWhole(page) {
-  await page.waitForFunction(() => window.cradlewickLoader.missing(99) === 0 && window.cradlewickLoader.stored(),
-    null, { timeout: 120000 });
-  await page.evaluate(() => navigator.serviceWorker.ready);
-}
-
 async function offline(browser) {
   const { server, url } = await serve(root);
   try {
@@ -199,25 +116,8 @@ async function offline(browser) {
   }
 }
 
-// Retries an evaluation that a reload of the page may interrupt, until it gives a truthy value.
-async function settle(page, fn, arg, seconds, what) {
-  const deadline = Date.now() + seconds * 1000;
-  for (;;) {
-    try {
-      const value = await page.evaluate(fn, arg);
-      if (value) return value;
-    } catch (e) { /* the page was starting again */ }
-    if (Date.now() > deadline) throw new Error('timed out waiting for ' + what);
-    await sleep(100);
-  }
-}
-
-const buildOf = (dir) => /cradlewickBuild = '([^']+)'/.exec(fs.readFileSync(path.join(dir, 'files.js'), 'utf8'))[1];
-
 async function update(browser) {
-  // The site in a folder of its own, so that a second build can take its place.
-  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'cradlewick-site-'));
-  fs.cpSync(root, site, { recursive: true, filter: (f) => !/CMakeFiles|web-shots|\.zip$/.test(f) });
+  const site = copySite(root);
   const { server, url } = await serve(site);
   try {
     const context = await newContext(browser);
@@ -226,17 +126,15 @@ async function update(browser) {
     const buildA = await first.evaluate(() => window.cradlewickBuild);
     await first.close();
 
-    // The second build: one file changed, named anew as the build names it.
-    fs.appendFileSync(path.join(site, 'page.css'), '\n#how { font-style: italic; }\n');
-    execFileSync('cmake', ['-DSOURCE=' + sourceDir, '-P', path.join(sourceDir, 'web', 'Site.cmake')], { cwd: site });
-    const buildB = buildOf(site);
+    const buildB = rebuildSite(site);
     check(buildB !== buildA, 'the changed build kept the old name');
 
-    // One visit online: the old site, whole, while the new one is fetched behind it.
+    // One visit online: the old site, whole, while the new one is fetched behind it, from the
+    // server and not the browser's HTTP cache (which holds the old files for an hour).
     const second = (await openPage(context, url)).page;
     check(await second.evaluate(() => window.cradlewickBuild) === buildA, 'the visit did not come from the old build\'s cache');
-    await settle(second, () => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting)), null, 120,
-      'the new build\'s worker to have the whole new site');
+    await settle(second, (b) => navigator.serviceWorker.getRegistration().then((r) => r && !r.installing &&
+      caches.has('cradlewick-' + b)), buildB, 120, 'the new build\'s worker to have the whole new site');
     await second.close();
 
     // The next visit serves the new site whole, and the old cache is gone.
@@ -255,8 +153,7 @@ async function update(browser) {
     });
     check(cached.names.length === 1 && cached.names[0] === 'cradlewick-' + buildB, 'caches after the update: ' + cached.names.join(', '));
     check(/italic/.test(cached.css), 'the changed file is not served');
-    const listed = JSON.parse(/cradlewickFiles = (\[[\s\S]*?\]);/.exec(fs.readFileSync(path.join(site, 'files.js'), 'utf8'))[1]
-      .replace(/,\s*\]$/, ']'));
+    const listed = listedOf(site);
     check(listed.every(([f]) => cached.sizes[f] !== undefined), 'the new cache lacks some of the site');
     const stale = Object.entries(cached.sizes).filter(([f, size]) => fs.statSync(path.join(site, f)).size !== size);
     check(stale.length === 0, 'the new cache holds old files: ' + stale.map((s) => s[0]).join(', '));
