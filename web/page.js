@@ -12,8 +12,9 @@
   var AudioContextType = window.AudioContext || window.webkitAudioContext;
 
   // Opening the output can take the main thread for half a second, so it waits until the
-  // title is on screen and the first stage's files are in (or the player's first act). Sounds decode meanwhile in an offline
-  // context at the output's rate, which opens no device; its buffers play in the output.
+  // title is on screen and the first stage's files are in (or the player's first act).
+  // Sounds decode meanwhile in an offline context at the output's rate, which opens no
+  // device; its buffers play in the output.
   var rate = 44100;
   var decoder = null;
   var muteKey = 'cradlewick-muted';
@@ -24,22 +25,26 @@
     available: !!AudioContextType,
     buffers: {}, loops: {}, seams: {},
     opened: null, // called by the game's sound once the output is open
-    open: openOutput,
   };
   Object.defineProperty(audio, 'context', {
     get: function () {
       if (audio.output || !AudioContextType) return audio.output;
       if (!decoder && window.OfflineAudioContext) {
-        try { decoder = new OfflineAudioContext(2, 1, rate); } catch (e) { return openOutput(); }
+        try { decoder = new OfflineAudioContext(2, 1, rate); } catch (e) { return openOutput(false); }
       }
-      return decoder || openOutput();
+      return decoder || openOutput(false);
     },
   });
 
-  function openOutput() {
+  // Opened ahead of the player's act, it stays quiet until that act, whatever the browser
+  // allows: sound starts with the click on the title.
+  var heldBack = false; // suspended at its opening, perhaps not yet reported so
+  function openOutput(byAct) {
     if (audio.output || !audio.available) return audio.output;
     try {
       audio.output = new AudioContextType({ sampleRate: rate });
+      heldBack = !byAct && audio.output.state === 'running';
+      if (heldBack) audio.output.suspend();
       audio.master = audio.output.createGain();
       audio.master.gain.value = audio.muted ? 0 : 1;
       audio.master.connect(audio.output.destination);
@@ -91,8 +96,11 @@
   // before touch.js, which keeps the game's touches to itself.
   var hiddenWhileRunning = false;
   function startSound() {
-    var context = openOutput();
-    if (context && context.state !== 'running' && !document.hidden) context.resume();
+    var context = openOutput(true);
+    if (context && (context.state !== 'running' || heldBack) && !document.hidden) {
+      heldBack = false;
+      context.resume();
+    }
   }
   ['pointerup', 'touchend', 'click', 'keydown'].forEach(function (type) {
     window.addEventListener(type, startSound, true);
@@ -184,7 +192,7 @@
       // waits for the main thread (or at the player's first act, if that comes sooner).
       function openWhenIdle() {
         var loader = window.cradlewickLoader;
-        if (!loader || loader.missing(1) === 0) openOutput();
+        if (!loader || loader.missing(1) === 0) openOutput(false);
         else setTimeout(openWhenIdle, 250);
       }
       // The title is drawn in the next frame and painted after it.

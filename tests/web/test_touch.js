@@ -32,11 +32,19 @@ const devices = {
 
 const shotsDir = path.join(buildWeb, 'web-shots');
 
-// Records, from inside the page, whether the user's activation was there at each call of the
-// audio context's resume, and the name of every sound started.
+// Records, from inside the page, whether the user's activation was there at each start of the
+// audio output (its resume, or its making when it runs at once), and every sound started.
 const recordSound = () => {
   window.resumes = [];
   window.sounds = [];
+  // An output made in the act itself runs from the start, with no resume.
+  const Real = window.AudioContext;
+  window.AudioContext = function (...args) {
+    const context = new Real(...args);
+    if (context.state === 'running') window.resumes.push(navigator.userActivation.isActive);
+    return context;
+  };
+  window.AudioContext.prototype = Real.prototype;
   const resume = AudioContext.prototype.resume;
   AudioContext.prototype.resume = function (...args) {
     window.resumes.push(navigator.userActivation.isActive);
