@@ -32,6 +32,7 @@
   if (cannot) {
     if (firstText) firstText.textContent = cannot;
     document.getElementById('loading').classList.add('cannot');
+    document.body.classList.add('cannot-run'); // no game: no fullscreen or sound to offer
     if (first) first.hidden = true;
     Module.preRun = (Module.preRun || []).concat([function () { Module.addRunDependency('cradlewick-cannot'); }]);
     Module.instantiateWasm = function () { return {}; }; // never instantiated: main never runs
