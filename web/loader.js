@@ -385,9 +385,26 @@
   function acts() { if (started) playing = true; }
   document.getElementById('canvas').addEventListener('pointerdown', acts);
   window.addEventListener('keydown', acts);
-  // Tabs of the site answer each other whether they are in play.
+  // Tabs of the site answer each other whether they are in play. A tab in play says when it
+  // closes: a new build held back by it may then take over the tabs on the title.
   var tabs = window.BroadcastChannel ? new BroadcastChannel('cradlewick') : null;
-  if (tabs) tabs.addEventListener('message', function (m) { if (m.data === 'who plays' && playing) tabs.postMessage('playing'); });
+  var updates = null; // the registration, once watched
+  function offerAgain() { if (updates) offerTakeOver(updates); }
+  var leaving = false; // a closing tab no longer objects, though it may still hear the question
+  if (tabs) {
+    tabs.addEventListener('message', function (m) {
+      if (m.data === 'who plays' && playing && !leaving) tabs.postMessage('playing');
+      if (m.data === 'left play') offerAgain();
+    });
+    window.addEventListener('pagehide', function () {
+      leaving = true;
+      if (playing) tabs.postMessage('left play');
+    });
+    window.addEventListener('pageshow', function () { leaving = false; });
+  }
+  // A tab closed with no word (its process ended) is not heard from: a tab on the title asks
+  // again when the player comes back to it.
+  document.addEventListener('visibilitychange', function () { if (!document.hidden) offerAgain(); });
 
   // A new build's worker, whole and waiting, takes over only when no open tab is in play: the
   // tabs on the title then start again from the new build, and a tab in play is never reloaded.
@@ -406,10 +423,9 @@
     }, 400);
   }
 
-  var watched = false;
   function watchUpdates(registration) {
-    if (watched) return;
-    watched = true;
+    if (updates) return;
+    updates = registration;
     offerTakeOver(registration);
     registration.addEventListener('updatefound', function () {
       var worker = registration.installing;

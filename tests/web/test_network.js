@@ -10,7 +10,8 @@
 //   node test_network.js net_revisit BUILD_WEB  a first visit cut short, a later one whole: all
 //                                               of it offline
 //   node test_network.js net_tabs    BUILD_WEB  a new build, fetched from the network and not the
-//                                               HTTP cache, waits while a tab is in play
+//                                               HTTP cache, waits while a tab is in play, then
+//                                               takes over the tabs on the title
 //   node test_network.js net_quota   BUILD_WEB  about 1 MB of storage: said once, plays online
 //   node test_network.js net_cannot  BUILD_WEB  no WebGL, no WebAssembly: said in plain words
 // Exits 77 (skipped) when build-web/ or playwright-core is not there.
@@ -242,6 +243,13 @@ async function netTabs(browser) {
     check(stale.length === 0, 'the new build kept old files: ' + stale.map((s) => s[0]).join(', '));
     check(listedOf(site).every(([f]) => kept[f]), 'the new build\'s cache lacks some of the site');
     console.log('  build ' + buildB + ' waits whole beside the tab in play on ' + buildA);
+
+    // Once the tab in play closes, the new build takes over and the tab on the title starts
+    // again from it.
+    check(await playing.evaluate(() => window.stayed === true), 'the tab in play was reloaded');
+    await playing.close();
+    await settle(onTitle, (b) => window.cradlewickBuild === b, buildB, 30, 'the tab on the title to start the new build');
+    console.log('  the tab in play closed: the tab on the title went on to build ' + buildB);
     await context.close();
   } finally {
     server.close();
