@@ -69,6 +69,13 @@ function checkCacheHonest(held, listed, what) {
   check(wrong.length === 0, what + ': the cache holds what is not the build\'s: ' + wrong.map(([f, v]) => f + ' ' + v).join(', '));
 }
 
+// The cache holds every file the build lists, each as the build made it.
+function checkKeptWhole(held, listed, what) {
+  checkCacheHonest(held, listed, what);
+  const absent = listed.filter(([f]) => !held[f]).map(([f]) => f);
+  check(absent.length === 0, what + ', not kept: ' + absent.join(', '));
+}
+
 // Stage files all in, and all the page and the worker fetched put away.
 const allIn = (page) => page.waitForFunction(() => window.cradlewickLoader.missing(99) === 0 && window.cradlewickLoader.stored(),
   null, { timeout: 120000 });
@@ -107,10 +114,7 @@ async function netDrop(browser) {
     check(!sounds || sounds.some((s) => /babyBGm/.test(s)), 'the baby\'s music never came: ' + sounds);
     // Kept whole for offline play.
     await allIn(page);
-    const held = await cached(page), listed = listedOf(root);
-    checkCacheHonest(held, listed, 'after the drop');
-    const absent = listed.filter(([f]) => !held[f]).map(([f]) => f);
-    check(absent.length === 0, 'after the drop, not kept: ' + absent.join(', '));
+    checkKeptWhole(await cached(page), listedOf(root), 'after the drop');
     await context.close();
   } finally {
     server.close();
@@ -190,10 +194,7 @@ async function netRevisit(browser) {
     const { page: third, player } = await openPage(context, url);
     await third.waitForFunction(() => window.cradlewickLoader.missing(99) === 0, null, { timeout: 120000 });
     check(loadWarnings(player).length === 0, 'offline, files were missing: ' + loadWarnings(player).join('; '));
-    const kept = await cached(third);
-    checkCacheHonest(kept, listed, 'offline');
-    const absent = listed.filter(([f]) => !kept[f]).map(([f]) => f);
-    check(absent.length === 0, 'offline, not kept: ' + absent.join(', '));
+    checkKeptWhole(await cached(third), listed, 'offline');
     await context.close();
   } finally {
     server.close();
