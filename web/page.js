@@ -110,7 +110,8 @@
     var context = audio.output;
     if (!context) return;
     if (document.hidden) {
-      hiddenWhileRunning = context.state === 'running';
+      // Held back for the player's act, it may still say 'running' until its suspend is done.
+      hiddenWhileRunning = context.state === 'running' && !heldBack;
       if (hiddenWhileRunning) context.suspend();
     } else if (hiddenWhileRunning) {
       hiddenWhileRunning = false;

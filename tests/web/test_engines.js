@@ -11,7 +11,7 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { spawn } = require('child_process');
+const { spawn, execFileSync } = require('child_process');
 
 const [scenario, buildWeb] = process.argv.slice(2);
 require('./ready.js').requireWebBuild(buildWeb);
@@ -101,6 +101,9 @@ function siteCopy(buildWeb) {
   fs.cpSync(buildWeb, dir, { recursive: true, filter: (f) => !/web-shots|\.zip$/.test(f) });
   const page = path.join(dir, 'index.html');
   fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('<head>', '<head>\n<script>' + watchPage + '</script>'));
+  // Named and listed anew, as the build does: the worker keeps only files of the size it lists.
+  execFileSync('cmake', ['-DSOURCE=' + path.resolve(__dirname, '..', '..'), '-P',
+    path.resolve(__dirname, '..', '..', 'web', 'Site.cmake')], { cwd: dir });
   return dir;
 }
 

@@ -515,31 +515,42 @@ async function layout(browser, url) {
 // Headless Chromium keeps every page visible whichever is in front (tried: a second page or a
 // tab of the same window brought to the front, the window minimised), so the page is told as
 // the browser tells it: its visibility state, then the visibilitychange event.
-function setHidden(page, hidden) {
-  return page.evaluate((h) => {
-    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
-    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+// Through CDP without a user gesture: Playwright's own evaluation would activate the page, and
+// Chromium lets an output held for the player's act run at any activation.
+function setHidden(player, hidden) {
+  return player.value(`(() => {
+    Object.defineProperty(document, 'visibilityState', { value: ${hidden} ? 'hidden' : 'visible', configurable: true });
+    Object.defineProperty(document, 'hidden', { value: ${hidden}, configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
+  })()`);
 }
 
 async function hidden(browser, url) {
   const { context, page, player } = await openTouchPage(browser, url, devices.phone);
-  const state = () => page.evaluate(() => document.visibilityState + ', sound ' + Module.audio.context.state);
-  const until = (condition, what) => page.waitForFunction(condition, null, { timeout: 10000 })
-    .catch(async () => { throw new Error(what + ': ' + await state()); });
-  // Hidden before the first tap: nothing to suspend, and nothing starts on showing.
-  await setHidden(page, true);
-  await setHidden(page, false);
-  check(await page.evaluate(() => Module.audio.context.state) !== 'running', 'the sound started with no tap');
+  const state = () => player.value('document.visibilityState + ", sound " + Module.audio.context.state');
+  const until = async (condition, what) => {
+    const deadline = Date.now() + 10000;
+    while (!(await player.value(condition))) {
+      if (Date.now() > deadline) throw new Error(what + ': ' + await state());
+      await sleep(50);
+    }
+  };
+  // The output opens on the title ahead of the first tap, held back until it; hidden and shown
+  // again before the tap, nothing starts.
+  await until('!!Module.audio.output && Module.audio.output.state === "suspended"',
+    'before a tap, the output is not open and held back');
+  await setHidden(player, true);
+  await setHidden(player, false);
+  await sleep(500);
+  check(await player.value('Module.audio.context.state') !== 'running', 'the sound started with no tap');
   await player.move(...worldToWindow(-35, 55));
   await player.down();
   await player.up();
-  await until(() => Module.audio.context.state === 'running', 'the tap did not start the sound');
-  await setHidden(page, true);
-  await until(() => Module.audio.context.state === 'suspended', 'hidden, the sound goes on');
-  await setHidden(page, false);
-  await until(() => Module.audio.context.state === 'running', 'shown again, the sound stays off');
+  await until('Module.audio.context.state === "running"', 'the tap did not start the sound');
+  await setHidden(player, true);
+  await until('Module.audio.context.state === "suspended"', 'hidden, the sound goes on');
+  await setHidden(player, false);
+  await until('Module.audio.context.state === "running"', 'shown again, the sound stays off');
   await context.close();
 }
 
