@@ -43,7 +43,7 @@ if (scenario === 'firefox' || scenario === 'webkit') {
   if (!process.env.DISPLAY) skip('no X display: WebGL needs one (run under xvfb-run, as the test command does)');
 }
 
-const { serve, decodePng } = require('./browser.js');
+const { serve, decodePng, savePng } = require('./browser.js');
 const { splitFades, worldToWindow, itemCentre, sleep, waitFor, click, dragWorld, BABY_BESIDE, BABY_BODY, BABY_HEAD } =
   require('./playthrough.js');
 const { check, checkOpacityLines, runScenario } = require('./harness.js');
@@ -196,6 +196,10 @@ async function playEngine(driver, server, name) {
   checkOpacityLines(player.lines.map((l) => l[1]));
   const tween = await player.shot();
   check(meanAbs(tween, title) > 20, 'the tween\'s room is not shown after the fade');
+  const shots = path.join(buildWeb, 'web-shots');
+  fs.mkdirSync(shots, { recursive: true });
+  savePng(title, path.join(shots, `engine-${name}-title.png`));
+  savePng(tween, path.join(shots, `engine-${name}-tween.png`));
 
   // The worker installed on the first visit keeps the page, the code and the title: the
   // reload is the worker's, and none of them comes from the server again.
