@@ -29,7 +29,9 @@ sh fuzz/run.sh 30
 # every such retry is listed after the run, with what failed the first time.
 run() {
   status=0
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$1" -j2 --output-on-failure ||
+  # -noreset: Xvfb otherwise resets whenever its last client leaves, and a test that connects
+  # in that moment is refused ("failed to open display").
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir "$1" -j2 --output-on-failure ||
     status=$?
   awk '/^[0-9]+\/[0-9]+ Testing: /{name = $3} /^retried: /{print "retried in " name ": " substr($0, 10)}' \
     "$1/Testing/Temporary/LastTest.log"
