@@ -527,6 +527,45 @@ def fade_shape(fade):
             values[peak_index])
 
 
+class OwnDisplay:
+    """An X server of the script's own for a `with` block, made the display of everything
+    started in it: what a window manager leaves on the root window (its mark, read by
+    freeglut at start-up) then cannot reach the other tests' display."""
+
+    def __init__(self, *server_args):
+        self.server_args = list(server_args)
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp"]
+                                       + self.server_args, pass_fds=(write_end,),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        try:
+            while not number.endswith(b"\n"):
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    self.server.wait(timeout=10)
+                    raise TestFailure("Xvfb %s did not start" % " ".join(self.server_args))
+                number += chunk
+        finally:
+            os.close(read_end)
+        self.name = ":" + number.decode().strip()
+        self.before = os.environ.get("DISPLAY")
+        os.environ["DISPLAY"] = self.name
+        return self
+
+    def __exit__(self, *exc):
+        if self.before is None:
+            os.environ.pop("DISPLAY", None)
+        else:
+            os.environ["DISPLAY"] = self.before
+        self.server.terminate()
+        self.server.wait(timeout=10)
+        return False
+
+
 def run_main(scenarios):
     """Run each (name, function(exe)) scenario, print one line per scenario and a
     summary, and exit non-zero if any failed."""

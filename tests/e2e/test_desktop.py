@@ -13,9 +13,9 @@ import tempfile
 import time
 
 from gamedriver import (BABY_BODY, BABY_HEAD, UNITS_PER_PIXEL, WINDOW_H, WINDOW_W, Game,
-                        TestFailure, check, distinct_colours, fade_started, item_centre,
-                        mean_difference, run_main, run_tool, screenshot, slap_and_comfort_baby,
-                        world_to_window)
+                        OwnDisplay, TestFailure, check, distinct_colours, fade_started,
+                        item_centre, mean_difference, run_main, run_tool, screenshot,
+                        slap_and_comfort_baby, world_to_window)
 
 
 class WindowManager:
@@ -294,10 +294,15 @@ def iconified_the_music_pauses_and_the_game_goes_on(exe):
         shutil.rmtree(directory, True)
 
 
-run_main([
-    ("F11 and Alt+Enter: fullscreen with black bars, play there, back to 1024x768",
-     fullscreen_and_back),
-    ("--fullscreen starts in fullscreen", starts_in_fullscreen),
-    ("iconified the music pauses; restored the game goes on", iconified_the_music_pauses_and_the_game_goes_on),
-    ("a press with no motion after F11 acts where the picture now is", presses_where_the_picture_moved),
-])
+# openbox leaves its mark on the root window when it goes, and Xvfb keeps it (the test
+# command's server never resets): the manager gets a screen of its own.
+with OwnDisplay("-screen", "0", "1280x1024x24"):
+    run_main([
+        ("F11 and Alt+Enter: fullscreen with black bars, play there, back to 1024x768",
+         fullscreen_and_back),
+        ("--fullscreen starts in fullscreen", starts_in_fullscreen),
+        ("iconified the music pauses; restored the game goes on",
+         iconified_the_music_pauses_and_the_game_goes_on),
+        ("a press with no motion after F11 acts where the picture now is",
+         presses_where_the_picture_moved),
+    ])

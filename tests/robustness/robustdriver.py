@@ -21,9 +21,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
 
 from gamedriver import (BABY_BESIDE, BABY_BODY, BABY_HEAD, MONSTER_HEAD,  # noqa: E402,F401
-                        REPO, WINDOW_H, WINDOW_W, Game, TestFailure, check, driver_preload,
-                        fade_over, fade_passed_midpoint, fade_started, fades, game_env,
-                        is_sanitized, item_centre, play_to_finale, run_main, run_tool,
+                        REPO, WINDOW_H, WINDOW_W, Game, OwnDisplay, TestFailure, check,
+                        driver_preload, fade_over, fade_passed_midpoint, fade_started, fades,
+                        game_env, is_sanitized, item_centre, play_to_finale, run_main, run_tool,
                         split_fades, sweep_room, world_to_window)
 
 DAMAGE_KINDS = ("missing", "empty", "truncated", "corrupted")

@@ -13,7 +13,7 @@ import subprocess
 import tempfile
 import time
 
-from robustdriver import check, run_main, short_session
+from robustdriver import OwnDisplay, check, run_main, short_session
 
 NO_DISPLAY_LIMIT = 5  # seconds: "at once", with room for a slow sanitizer build
 
@@ -45,24 +45,10 @@ def without_display(display):
 
 
 def display_without_opengl(exe):
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-extension", "GLX",
-                               "-nolisten", "tcp"], pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    try:
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_end, 16)
-            check(chunk, "Xvfb without GLX did not start")
-            number += chunk
-        env = dict(os.environ, SDL_AUDIODRIVER="dummy", DISPLAY=":" + number.decode().strip())
+    with OwnDisplay("-extension", "GLX") as display:
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy", DISPLAY=display.name)
         out = subprocess.run([exe], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                              stderr=subprocess.PIPE, timeout=30)
-    finally:
-        os.close(read_end)
-        server.terminate()
-        server.wait(timeout=10)
     err = out.stderr.decode(errors="replace")
     check(out.returncode != 0, "exit status 0 on a display without OpenGL")
     check("GLX" in err and "cannot open the game window" not in err,
