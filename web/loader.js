@@ -65,8 +65,11 @@
   var style = document.createElement('style');
   style.textContent = '#streaming { position: absolute; left: var(--x, 0); width: var(--w, 100%);' +
     ' top: calc(var(--y, 0px) + var(--h, 100%) - 44px); display: flex; gap: 12px;' +
-    ' justify-content: center; align-items: center; pointer-events: none; }' +
+    ' justify-content: center; align-items: center; pointer-events: none; box-sizing: border-box;' +
+    ' padding: 0 8px; }' +
     ' #streaming[hidden] { display: none; }' +
+    // Over play the item bar takes the picture's right fifth: the strip keeps to the room.
+    ' #streaming.room { width: calc(var(--w, 100%) * 0.8); }' +
     ' #streaming span { color: #2b2530; background: rgba(255, 255, 255, 0.85); font: 15px sans-serif;' +
     ' padding: 3px 10px; border-radius: 12px; white-space: nowrap; flex-shrink: 0; }' +
     ' #streaming progress { width: min(40%, 320px); min-width: 40px; flex-shrink: 1; height: 14px; }';
@@ -100,6 +103,7 @@
     strip.hidden = !started || all || !total;
     if (started && all && awaited === 0) register();
     if (strip.hidden) return;
+    strip.classList.toggle('room', awaited > 1);
     var fraction = got / total;
     strip.lastChild.value = fraction;
     strip.firstChild.textContent = (words || (awaited > 1 ? 'The next stage is on its way' : 'Loading')) + '… ' +

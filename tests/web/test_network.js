@@ -50,6 +50,15 @@ const stripText = (page) => page.evaluate(() => {
   return s && !s.hidden ? s.textContent : '';
 });
 
+// How far the strip's words and bar reach past the room, into the item bar (in CSS px).
+const stripOverBar = (page) => page.evaluate(() => {
+  const stage = document.getElementById('stage'), css = getComputedStyle(stage);
+  const barLeft = stage.getBoundingClientRect().left + parseFloat(css.getPropertyValue('--x')) +
+    0.8 * parseFloat(css.getPropertyValue('--w'));
+  const parts = [...document.getElementById('streaming').children].map((e) => e.getBoundingClientRect().right);
+  return Math.max(...parts) - barLeft;
+});
+
 // What the build's cache holds: { path: [bytes, type] }.
 const cached = (page) => page.evaluate(async () => {
   const cache = await caches.open('cradlewick-' + window.cradlewickBuild);
@@ -146,6 +155,12 @@ async function netFaults(browser) {
     await context.setOffline(true);
     await page.waitForFunction(() => /No connection/.test(document.getElementById('streaming').textContent), null,
       { timeout: 10000 });
+    for (const [width, height] of [[1024, 900], [667, 375]]) {
+      await page.setViewportSize({ width, height });
+      await sleep(300);
+      const over = await stripOverBar(page);
+      check(over <= 0, `at ${width}x${height} the strip reaches ${over.toFixed(1)} px into the item bar`);
+    }
     await shots(page, 'network-held-white');
     await context.setOffline(false);
 
