@@ -9,7 +9,6 @@ int cradlewick_audio_open();
 void cradlewick_audio_play(const char* path);
 void cradlewick_audio_music(const char* path);
 void cradlewick_audio_pause(int paused);
-void cradlewick_audio_mute(int muted);
 }
 
 void SoundBank::openOutput() {
@@ -44,8 +43,6 @@ void SoundBank::resume() {
     if (open) cradlewick_audio_pause(0);
 }
 
-// The page keeps the mute, with its button and across visits.
-void SoundBank::setMuted(bool silent) {
-    muted = silent;
-    cradlewick_audio_mute(silent ? 1 : 0);
-}
+// The page's button and M key hold the browser's mute (kept across visits); the game takes
+// no keys there.
+void SoundBank::setMuted(bool silent) { muted = silent; }

@@ -147,12 +147,6 @@ mergeInto(LibraryManager.library, {
     if (paused) output.suspend(); else output.resume();
   },
 
-  // Music and effects alike fall silent, or sound again.
-  cradlewick_audio_mute: function(muted) {
-    var audio = Module['audio'];
-    if (audio && audio['setMuted']) audio['setMuted'](!!muted);
-  },
-
   // Flat shading and perspective-correct texturing are what WebGL does anyway; asking for
   // them would only put warnings in the console.
   glShadeModel: function(mode) {},

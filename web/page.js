@@ -170,7 +170,6 @@
     showMuted();
     try { localStorage.setItem(muteKey, muted ? '1' : '0'); } catch (e) {}
   }
-  audio.setMuted = setMuted;
   showMuted();
   muteButton.addEventListener('click', function () { setMuted(!audio.muted); });
   window.addEventListener('keydown', function (e) {
