@@ -85,9 +85,10 @@ bool soundHeaderUsable(const unsigned char* bytes, std::size_t size) {
         if (std::memcmp(chunk, "fmt ", 4) != 0) return true;
         if (at + 16 <= size) {
             // After the format tag: channels, then samples per second. SDL divides by the
-            // channel count when it streams music.
+            // channel count when it streams music, kept in a byte (256 channels are 0), and
+            // handles at most 8.
             const unsigned channels = chunk[10] | chunk[11] << 8;
-            usable = channels > 0 && le32(chunk + 12) <= maxSampleRate;
+            usable = channels >= 1 && channels <= 8 && le32(chunk + 12) <= maxSampleRate;
         }
         return false;
     });

@@ -410,6 +410,14 @@ TEST(SoundHeader, OnlyWaveAndMp3ReachTheMixer) {
     const Bytes goodWave = wav(steps(0, 0, 441, 1000));
     Bytes riffNotWave = goodWave;
     std::copy_n("AVI ", 4, riffNotWave.begin() + 8); // the form type, after "RIFF" and the size
+    // The channel count, after the format tag: 8 is the most SDL plays, and it keeps the count
+    // in a byte, where 6912 (0x1b00) becomes 0 and its music streaming divides by it.
+    const auto withChannels = [&goodWave](unsigned channels) {
+        Bytes b = goodWave;
+        b[22] = Uint8(channels & 0xff);
+        b[23] = Uint8(channels >> 8);
+        return b;
+    };
     struct Case {
         const char* what;
         Bytes bytes;
@@ -423,6 +431,9 @@ TEST(SoundHeader, OnlyWaveAndMp3ReachTheMixer) {
         {"Ogg", {'O', 'g', 'g', 'S', 0, 2, 0, 0}, false},
         {"FLAC", {'f', 'L', 'a', 'C', 0, 0, 0, 0x22}, false},
         {"RIFF but not WAVE", riffNotWave, false},
+        {"WAVE, 8 channels", withChannels(8), true},
+        {"WAVE, 9 channels", withChannels(9), false},
+        {"WAVE, 6912 channels", withChannels(0x1b00), false},
         {"MP3 sync with a reserved layer", {0xff, 0xf9, 0x90, 0x64}, false},
         {"MP3 sync with a reserved bit rate", {0xff, 0xfb, 0xf0, 0x64}, false},
         {"MP3 sync with a reserved sample rate", {0xff, 0xfb, 0x9c, 0x64}, false},
