@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.16)
 # Run by the build in the site's folder (cmake -P), once the code is linked: names the build by
-# what its files hold, writes files.js (the pictures and sounds with their sizes) and the
-# service worker with the build's lists (every file with its size), and packs the site into
+# what its files hold and writes files.js, the one list of the build's own files (each with its
+# size and SHA-256) that the page and the service worker both load, and the worker (sw.js),
+# which holds the build's name and the list's own size and hash; then packs the site into
 # cradlewick-web.zip.
 #   -DSOURCE=<source dir>; the lists of files come from site-lists.cmake, which the
 # configuration writes.
@@ -16,29 +17,29 @@ endforeach()
 string(SHA256 build "${hashes}")
 string(SUBSTRING ${build} 0 16 build)
 
-set(list "")
-foreach(f ${MEDIA})
-  file(SIZE ${f} size)
-  string(APPEND list "  [\"${f}\", ${size}],\n")
-endforeach()
+function(listed out)
+  set(list "")
+  foreach(f ${ARGN})
+    file(SIZE ${f} size)
+    file(SHA256 ${f} hash)
+    string(APPEND list "  ['${f}', ${size}, '${hash}'],\n")
+  endforeach()
+  set(${out} "${list}" PARENT_SCOPE)
+endfunction()
+listed(media ${MEDIA})
+listed(core ${CORE})
 file(WRITE files.js
-  "// The pictures and sounds of this build, with their sizes, and the build's name.\n"
-  "window.cradlewickBuild = '${build}';\n"
-  "window.cradlewickFiles = [\n${list}];\n")
+  "// This build's own files, each with its size and SHA-256: the pictures and sounds the game\n"
+  "// streams, the rest of the site, and the build's name.\n"
+  "self.cradlewickBuild = '${build}';\n"
+  "self.cradlewickFiles = [\n${media}];\n"
+  "self.cradlewickCore = [\n${core}];\n")
 
-set(core_quoted "")
-foreach(f ${CORE} files.js)
-  string(APPEND core_quoted "'${f}', ")
-endforeach()
-set(sizes_quoted "")
-foreach(f ${CORE} files.js ${MEDIA})
-  file(SIZE ${f} size)
-  string(APPEND sizes_quoted "'${f}': ${size}, ")
-endforeach()
+file(SIZE files.js list_size)
+file(SHA256 files.js list_hash)
 file(READ ${SOURCE}/web/sw.js worker)
 string(REPLACE "@BUILD@" "${build}" worker "${worker}")
-string(REPLACE "@CORE@" "${core_quoted}" worker "${worker}")
-string(REPLACE "@SIZES@" "${sizes_quoted}" worker "${worker}")
+string(REPLACE "@LIST@" "['files.js', ${list_size}, '${list_hash}']" worker "${worker}")
 file(WRITE sw.js "${worker}")
 
 file(REMOVE cradlewick-web.zip)

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The build's list of its own files and the check that an answer is one of them: not a portal's
-// page, a cut answer or another build's file.
+// The build's list of its own files (files.js: each with its size and SHA-256) and the one rule
+// for whether an answer is one of them, by its content: not a portal's page, a cut answer or
+// another build's file, whatever type the server gives it. Also the names, scoped to the site's
+// folder, of the build's cache and of the channel its tabs talk on.
 (function (name, part) {
   if (typeof module === 'object' && module.exports) module.exports = part;
   else (self.cradlewickParts = self.cradlewickParts || {})[name] = part;
@@ -10,20 +12,52 @@
 
   var types = { png: /^image\/png/, mp3: /^audio\/(mpeg|mp3)/, wav: /^audio\/(x-|vnd\.)?wave?\b/ };
 
-  // sizes: { path: bytes } for every file the build lists.
-  function make(sizes) {
-    return {
-      sizes: sizes,
-      listed: function (path) { return sizes[path] !== undefined; },
-      // Whether a Content-Type fits the kind of file the path names (an HTML page fits only a page).
-      typeFits: function (path, type) {
-        var kind = types[path.split('.').pop()];
-        return kind ? kind.test(type) : !/html/.test(type) || /\.html$/.test(path);
-      },
-      // Whether a whole answer's length is the listed file's (an unlisted path has no size to meet).
-      sizeFits: function (path, length) { return sizes[path] === undefined || sizes[path] === length; },
-    };
+  function hex(digest) {
+    return Array.prototype.map.call(new Uint8Array(digest), function (b) { return (b + 256).toString(16).slice(1); })
+      .join('');
   }
 
-  return { make: make };
+  // entries: [[path, size, SHA-256], ...].
+  function make(entries) {
+    var sizes = {}, hashes = {};
+    entries.forEach(function (e) {
+      sizes[e[0]] = e[1];
+      hashes[e[0]] = e[2];
+    });
+    var subtle = typeof crypto === 'object' && crypto.subtle;
+
+    // Whether a length can be the listed file's (an unlisted path has no size to meet): the
+    // cheap first test, asked as soon as the length is known.
+    function sizeFits(path, length) { return sizes[path] === undefined || sizes[path] === length; }
+
+    // Why the bytes (an ArrayBuffer) are not the listed file's, or '' when they are. The type
+    // never refuses a file; one that disagrees with the file's kind is only noted. Without
+    // WebCrypto (a page on plain HTTP that is not this computer) the size alone decides.
+    function check(path, bytes, type) {
+      if (!sizeFits(path, bytes.byteLength)) return Promise.resolve(bytes.byteLength + ' bytes, not ' + sizes[path]);
+      if (!hashes[path] || !subtle) return Promise.resolve('');
+      return subtle.digest('SHA-256', bytes).then(function (digest) {
+        if (hex(digest) !== hashes[path]) return 'not the build\'s bytes (SHA-256 ' + hex(digest).slice(0, 12) + '…)';
+        var kind = types[path.split('.').pop()];
+        if (type !== undefined && kind && !kind.test(type))
+          console.info('cradlewick: ' + path + ' came as ' + (type || 'no type') + '; kept, its bytes are the build\'s');
+        return '';
+      });
+    }
+
+    return { sizes: sizes, listed: function (path) { return sizes[path] !== undefined; }, sizeFits: sizeFits,
+      check: check };
+  }
+
+  // The build's cache, and the channel of the tabs: named after the registration's scope (the
+  // site's folder), so that two sites in two folders of one host never meet.
+  function cacheName(scope, build) { return 'cradlewick ' + scope + ' ' + build; }
+  function channelName(scope) { return 'cradlewick ' + scope; }
+  // The caches of this scope's other builds, among all the origin's cache names.
+  function olderCaches(names, scope, build) {
+    var mine = cacheName(scope, '');
+    return names.filter(function (n) { return n.indexOf(mine) === 0 && n !== cacheName(scope, build); });
+  }
+
+  return { make: make, cacheName: cacheName, channelName: channelName, olderCaches: olderCaches };
 })());

@@ -18,7 +18,9 @@
   }
 
   // o: { list (the build's list), stallAfter (ms), clock ({ setTimeout, clearTimeout }),
-  // cache (the fetch's cache mode), onBytes(count so far) }. Gives the file as a Blob.
+  // cache (the fetch's cache mode), headers, onBytes(count so far) }. Gives the file as a Blob.
+  // A fault of a busy server is marked `server`; a refused answer's body is cancelled at once,
+  // so that it never downloads beside the next try.
   function fetchOne(path, o) {
     var controller = typeof AbortController === 'function' ? new AbortController() : null;
     var timer = 0, stalled = false, got = 0;
@@ -29,20 +31,34 @@
         if (controller) controller.abort();
       }, o.stallAfter);
     }
+    function refuse(e) {
+      if (controller) controller.abort();
+      throw e;
+    }
     watch();
     var options = { cache: o.cache || 'default' };
+    if (o.headers) options.headers = o.headers;
     if (controller) options.signal = controller.signal;
+    var type = '';
     return fetch(path, options).then(function (response) {
       var busy = response.status >= 500 || response.status === 408 || response.status === 429;
-      if (!response.ok) throw fault(busy ? 'again' : 'missing', 'HTTP ' + response.status);
-      var type = response.headers.get('Content-Type') || '';
-      if (!o.list.typeFits(path, type)) throw fault('odd', 'answered with ' + type);
+      if (!response.ok) {
+        var e = fault(busy ? 'again' : 'missing', 'HTTP ' + response.status);
+        e.server = response.status >= 500;
+        refuse(e);
+      }
+      type = response.headers.get('Content-Type') || '';
+      var length = response.headers.get('Content-Length');
+      if (length !== null && !response.headers.get('Content-Encoding') && !o.list.sizeFits(path, +length))
+        refuse(fault('odd', length + ' bytes, not ' + o.list.sizes[path]));
       var reader = response.body.getReader(), parts = [];
       function pump() {
         return reader.read().then(function (step) {
           if (step.done) return new Blob(parts, { type: type });
           parts.push(step.value);
           got += step.value.length;
+          if (o.list.sizes[path] !== undefined && got > o.list.sizes[path])
+            refuse(fault('odd', 'more than ' + o.list.sizes[path] + ' bytes'));
           watch();
           if (o.onBytes) o.onBytes(got);
           return pump();
@@ -51,8 +67,10 @@
       return pump();
     }).then(function (blob) {
       o.clock.clearTimeout(timer);
-      if (!o.list.sizeFits(path, blob.size)) throw fault('odd', blob.size + ' bytes, not ' + o.list.sizes[path], blob);
-      return blob;
+      return blob.arrayBuffer().then(function (bytes) { return o.list.check(path, bytes, type); }).then(function (why) {
+        if (why) throw fault('odd', why, blob);
+        return blob;
+      });
     }, function (e) {
       o.clock.clearTimeout(timer);
       if (e.kind) throw e;

@@ -9,9 +9,9 @@
 (function () {
   'use strict';
   var parts = window.cradlewickParts;
-  var files = window.cradlewickFiles || [];
   var build = window.cradlewickBuild || 'dev';
-  var cacheName = 'cradlewick-' + build;
+  var scope = new URL('./', location.href).href; // the worker's scope: the site's folder
+  var cacheName = parts.buildList.cacheName(scope, build);
   var title = 'images/titlescreen.png'; // drawn before anything else
   var mostAtOnce = 4; // fetches under way together: enough to hide latency, few enough for order
   // The tests shorten these waits (milliseconds).
@@ -19,6 +19,7 @@
   var stallAfter = knobs.stall || 8000; // no bytes for this long: the fetch is given up and asked again
   var firstPause = knobs.pause || 1000; // before the first retry; doubled each time after
   var longestPause = knobs.longest || 16000;
+  var serverPatience = knobs.server || 30000; // only server errors for this long: the server is named
   var oddAnswers = 4; // answers unlike the build's file before one is taken as it is, unstored
   var clock = { setTimeout: setTimeout.bind(window), clearTimeout: clearTimeout.bind(window) };
 
@@ -41,9 +42,8 @@
     return;
   }
 
-  var sizes = {};
-  files.forEach(function (f) { sizes[f[0]] = f[1]; });
-  var list = parts.buildList.make(sizes);
+  var list = parts.buildList.make(window.cradlewickFiles || []);
+  var sizes = list.sizes;
   var storing = 0;
   var awaited = 0; // the stage a held fade waits for
   var started = false; // the title is on screen
@@ -55,7 +55,8 @@
   if (firstText) firstText.textContent = 'Loading…';
 
   var strip = parts.strip.make(document.getElementById('stage'), firstText);
-  var updates = parts.updates.start(document.getElementById('canvas'), function () { return started; }, notice);
+  var updates = parts.updates.start({ canvas: document.getElementById('canvas'), started: function () { return started; },
+    notice: notice, build: build, scope: scope, knobs: knobs });
   var sleepers = parts.retry.sleepers(clock);
   var queue = parts.stageQueue.make(mostAtOnce, work, arrived);
 
@@ -67,11 +68,11 @@
     var upTo = awaited || 1;
     var p = queue.progress(upTo, sizes);
     strip.show({ started: started, awaited: awaited, total: p.total, got: p.got, all: p.all,
-      words: parts.strip.words(p.stuck, navigator.onLine) });
+      words: parts.strip.words(p.stuck, navigator.onLine, p.server ? Date.now() - p.server : 0, serverPatience) });
     if (started && p.all && awaited === 0) updates.register();
   }
 
-  // Into the build's cache, only a file that is the build's own (its listed size); a page the
+  // Into the build's cache, only a file that is the build's own (checked as it came); a page the
   // worker serves leaves it to the worker.
   function store(path, blob) {
     if (!window.caches || (navigator.serviceWorker && navigator.serviceWorker.controller)) return;
@@ -97,7 +98,8 @@
       entry.got = 0;
       // After an answer unlike the build's file, past the HTTP cache, which may hold that answer.
       return parts.fetchOne.fetchOne(path, { list: list, stallAfter: stallAfter, clock: clock,
-        cache: entry.odd ? 'reload' : 'default', onBytes: function (got) { entry.got = got; showProgress(); } });
+        cache: entry.odd ? 'reload' : 'default', headers: { 'Cradlewick-Build': build },
+        onBytes: function (got) { entry.got = got; showProgress(); } });
     }
     function failed(e) {
       if (e.kind === 'missing') throw e;
@@ -109,6 +111,7 @@
       }
       console.warn('cradlewick: ' + path + ' (' + e.message + '), asking again');
       entry.trouble = true;
+      entry.serverSince = e.server ? entry.serverSince || Date.now() : 0;
       entry.got = 0;
       showProgress();
     }
@@ -167,6 +170,7 @@
     },
     await: function (stageNumber) { awaited = stageNumber; showProgress(); },
     missing: queue.missing,
+    cacheName: cacheName,
     // Nothing still on its way to the cache (the benchmark waits for it).
     stored: function () { return queue.missing(Infinity) === 0 && storing === 0; },
   };

@@ -48,7 +48,7 @@
       request: function (path, stage) {
         if (entries[path]) return;
         entries[path] = { stage: stage, state: 'waiting', got: 0, picture: null, tries: 0, odd: 0, trouble: false,
-          unlisted: false };
+          serverSince: 0, unlisted: false };
         waiting.push(path);
         next();
       },
@@ -60,9 +60,10 @@
         return count;
       },
       // The files of the stages up to `upTo`: their listed bytes (total), the bytes in (got),
-      // whether all are settled and whether any waits out a fault (stuck).
+      // whether all are settled, whether any waits out a fault (stuck) and since when the
+      // server has answered none but errors (server, a time; 0 when it has not).
       progress: function (upTo, sizes) {
-        var total = 0, got = 0, all = true, stuck = false;
+        var total = 0, got = 0, all = true, stuck = false, server = 0;
         for (var path in entries) {
           var e = entries[path];
           if (e.stage > upTo) continue;
@@ -71,8 +72,9 @@
           got += settled(e) ? size : Math.min(e.got, size);
           all = all && settled(e);
           stuck = stuck || e.trouble;
+          if (e.trouble && e.serverSince && (!server || e.serverSince < server)) server = e.serverSince;
         }
-        return { total: total, got: got, all: all, stuck: stuck };
+        return { total: total, got: got, all: all, stuck: stuck, server: server };
       },
     };
   }

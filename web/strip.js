@@ -9,10 +9,14 @@
 })('strip', (function () {
   'use strict';
 
-  // What the player is told while files wait for the network, or '' when none does.
-  function words(stuck, online) {
+  // What the player is told while files wait for the network, or '' when none does. A server
+  // that has answered only errors for `patience` ms (serverFor) while the network is up is
+  // named as the cause: the player's connection is not at fault.
+  function words(stuck, online, serverFor, patience) {
     if (!stuck) return '';
-    return online === false ? 'No connection: waiting for it' : 'Poor connection: still trying';
+    if (online === false) return 'No connection: waiting for it';
+    if (serverFor >= patience) return 'The game\'s server is not answering: still trying';
+    return 'Poor connection: still trying';
   }
 
   // stage: the element the strip lies over; firstText: the loading screen's words.

@@ -2,22 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The site's service worker: serves every file of one build from that build's cache, so the
 // game loads and plays with no network, and keeps whatever of the build it fetches, so a visit
-// cut short is made whole by later ones. Only the build's own files go in: each is checked
-// against the build's list (its size, and its type) first. The build writes the lists in.
+// cut short is made whole by later ones. Only the build's own files go in, by the same rule as
+// the page's (build-list.js: size, then SHA-256), fetched as patiently as the page fetches them
+// (fetch-one.js, retry.js). The build writes in its name and the list's own size and hash.
 'use strict';
-var cacheName = 'cradlewick-@BUILD@';
-var sizes = {@SIZES@}; // every file of the site, with its size
-var core = [@CORE@]; // the page, the code and the title
-var site = Object.keys(sizes);
-var types = { png: /^image\/png/, mp3: /^audio\/(mpeg|mp3)/, wav: /^audio\/(x-|vnd\.)?wave?\b/ };
-
-// The build's own file, whole: not a portal's page, a cut answer or another build's file.
-function fits(path, response, bytes) {
-  var type = response.headers.get('Content-Type') || '';
-  var kind = types[path.split('.').pop()];
-  return response.status === 200 && bytes.byteLength === sizes[path] && (kind ? kind.test(type) : !/html/.test(type) ||
-    /\.html$/.test(path));
-}
+var build = '@BUILD@';
+// Past the HTTP cache, which may hold another build's copies under the same names.
+importScripts('files.js?' + build, 'retry.js?' + build, 'build-list.js?' + build, 'fetch-one.js?' + build);
+var parts = self.cradlewickParts;
+var scope = self.registration.scope;
+var cacheName = parts.buildList.cacheName(scope, build);
+var list = parts.buildList.make(self.cradlewickFiles.concat(self.cradlewickCore, [@LIST@]));
+var core = self.cradlewickCore.map(function (f) { return f[0]; }).concat(['files.js']); // the page, code, title
+var site = Object.keys(list.sizes);
+// The page's waits (the tests shorten them in the worker's address).
+var knobs = new URL(location.href).searchParams;
+var stallAfter = +knobs.get('stall') || 8000;
+var firstPause = +knobs.get('pause') || 1000;
+var longestPause = +knobs.get('longest') || 16000;
+var installTries = 8; // then the install fails, and is tried again later; the old build serves meanwhile
+var clock = { setTimeout: setTimeout.bind(self), clearTimeout: clearTimeout.bind(self) };
+var sleepers = parts.retry.sleepers(clock);
 
 // Tells the open pages that the site cannot be kept (the browser's storage is full or refused).
 function tell(e) {
@@ -26,78 +31,116 @@ function tell(e) {
   });
 }
 
-function keep(cache, path, response) {
-  return response.arrayBuffer().then(function (bytes) {
-    if (!fits(path, response, bytes)) throw new Error(path + ' is not this build\'s file');
-    var type = response.headers.get('Content-Type') || 'application/octet-stream';
-    return cache.put(path, new Response(bytes, { headers: { 'Content-Type': type } })).catch(function (e) {
-      tell(e);
-      throw e;
-    });
+function put(cache, path, blob) {
+  var type = blob.type || 'application/octet-stream';
+  return cache.put(path, new Response(blob, { headers: { 'Content-Type': type } })).catch(function (e) {
+    tell(e);
+    throw e;
   });
 }
 
-// From the network, never the HTTP cache (which may hold an older build's file under the same
-// name): the server confirms or replaces what the browser holds. A few tries, growing apart.
-function fetchWhole(cache, path, tries) {
-  return fetch(path, { cache: 'no-cache' }).then(function (response) {
-    return keep(cache, path, response);
-  }).catch(function (e) {
-    if (tries <= 1 || e.name === 'QuotaExceededError') throw e;
-    return new Promise(function (resolve) { setTimeout(resolve, 2000 / tries); }).then(function () {
-      return fetchWhole(cache, path, tries - 1);
-    });
-  });
+// From the network, never the HTTP cache as it is (which may hold an older build's file under
+// the same name): the server confirms or replaces what the browser holds. Asked again as the
+// page asks, up to a point: a missing file, or one that never comes, fails the install.
+function fetchWhole(cache, path) {
+  var odd = false;
+  return parts.retry.persist(function () {
+    return parts.fetchOne.fetchOne(path, { list: list, stallAfter: stallAfter, clock: clock,
+      cache: odd ? 'reload' : 'no-cache' });
+  }, function (e, tries) {
+    if (e.kind === 'missing' || tries >= installTries) throw e;
+    odd = odd || e.kind === 'odd';
+    console.warn('cradlewick: ' + path + ' (' + e.message + '), asking again');
+  }, sleepers.pause, function (tries) {
+    return parts.retry.pauseFor(tries, firstPause, longestPause);
+  }).then(function (blob) { return put(cache, path, blob); });
 }
 
 // A first visit's page stores the pictures and sounds itself as it streams them, so the worker
-// fetches only what came before it. A new build fetches its whole site before it may take
-// over: its cache is never part old, part new. A failed install leaves the old build in
-// charge; the browser tries again on a later visit, and the page when the network returns.
+// fetches only what came before it. A new build (one with an older build's cache in this
+// scope) fetches its whole site before it may take over: its cache is never part old, part
+// new. A failed install leaves the old build in charge; the browser tries again on a later
+// visit, and the page when the network returns.
 self.addEventListener('install', function (event) {
-  event.waitUntil(caches.keys().then(function (names) {
-    var update = names.some(function (n) { return /^cradlewick-/.test(n) && n !== cacheName; });
-    return caches.open(cacheName).then(function (cache) {
-      var list = update ? site : core, at = 0;
-      function worker() {
-        if (at >= list.length) return Promise.resolve();
-        var path = list[at++];
-        return cache.match(path).then(function (hit) {
-          return hit || fetchWhole(cache, path, 3);
-        }).then(worker);
-      }
-      return Promise.all([worker(), worker(), worker(), worker()]);
+  event.waitUntil(Promise.all([caches.keys(), caches.open(cacheName)]).then(function (opened) {
+    var cache = opened[1];
+    var want = parts.buildList.olderCaches(opened[0], scope, build).length ? site : core, at = 0;
+    function worker() {
+      if (at >= want.length) return Promise.resolve();
+      var path = want[at++];
+      return cache.match(path).then(function (hit) {
+        return hit || fetchWhole(cache, path);
+      }).then(worker);
+    }
+    return Promise.all([worker(), worker(), worker(), worker()]);
+  }));
+});
+
+// The builds the open tabs of this scope run, as each said (by its id); a tab not yet heard
+// from is asked. An older build's cache goes only when no tab of it remains, and only the
+// worker in charge clears: the caches' names cannot tell older from newer, and a newer build
+// may be installing or waiting beside it.
+var builds = {};
+function tidy() {
+  var registration = self.registration;
+  var state = self.serviceWorker ? self.serviceWorker.state : 'activated';
+  if (registration.installing || registration.waiting || !/^activat/.test(state)) return Promise.resolve();
+  return self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then(function (pages) {
+    var keep = false;
+    pages.forEach(function (page) {
+      var said = builds[page.id];
+      if (said === undefined) page.postMessage('which build');
+      keep = keep || said === undefined || (said !== build && said !== 'elsewhere' && said !== 'gone');
     });
-  }));
-});
+    if (keep) return;
+    return caches.keys().then(function (names) {
+      return Promise.all(parts.buildList.olderCaches(names, scope, build).map(function (n) { return caches.delete(n); }));
+    });
+  });
+}
 
-// The old builds' caches go once this build is in charge.
 self.addEventListener('activate', function (event) {
-  event.waitUntil(caches.keys().then(function (names) {
-    return Promise.all(names.filter(function (n) {
-      return /^cradlewick-/.test(n) && n !== cacheName;
-    }).map(function (n) { return caches.delete(n); }));
-  }));
+  event.waitUntil(tidy());
 });
 
-// A page asks a waiting worker to take over when no tab is in play.
 self.addEventListener('message', function (event) {
-  if (event.data === 'take over') self.skipWaiting();
+  var data = event.data, from = event.source && event.source.id;
+  // A page asks a waiting worker to take over when no tab is in play.
+  if (data === 'take over') self.skipWaiting();
+  // The network is back: an install's pauses end.
+  if (data === 'online') sleepers.wakeAll();
+  if (from && data && data.scope) {
+    builds[from] = data.scope !== scope ? 'elsewhere' : data.left ? 'gone' : data.build;
+    event.waitUntil(tidy());
+  }
 });
+self.addEventListener('online', function () { sleepers.wakeAll(); });
 
+// What a page asks for, from its own build's cache: a tab of an older build that is still open
+// says which build it runs, and is served that build's files, not this one's.
 self.addEventListener('fetch', function (event) {
   var request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;
-  var scope = self.registration.scope;
   var path = request.mode === 'navigate' ? 'index.html' : request.url.split(/[?#]/)[0].slice(scope.length);
-  event.respondWith(caches.open(cacheName).then(function (cache) {
-    return cache.match(path, { ignoreSearch: true }).then(function (hit) {
+  var theirs = request.headers.get('Cradlewick-Build') || build;
+  event.respondWith(caches.match(path, { cacheName: parts.buildList.cacheName(scope, theirs), ignoreSearch: true })
+    .then(function (hit) {
       if (hit) return hit;
       return fetch(request).then(function (response) {
-        if (sizes[path] !== undefined && response.status === 200)
-          event.waitUntil(keep(cache, path, response.clone()).catch(function () {}));
+        if (list.listed(path) && response.status === 200) event.waitUntil(keep(path, response.clone()));
         return response;
       });
-    });
-  }));
+    }));
 });
+
+// Into this build's cache, a file the network gave, if its bytes are the build's.
+function keep(path, response) {
+  return response.blob().then(function (blob) {
+    return blob.arrayBuffer().then(function (bytes) {
+      return list.check(path, bytes, response.headers.get('Content-Type') || '');
+    }).then(function (why) {
+      if (why) return;
+      return caches.open(cacheName).then(function (cache) { return put(cache, path, blob); });
+    });
+  }).catch(function () {});
+}

@@ -10,18 +10,25 @@
 })('updates', (function () {
   'use strict';
 
-  // canvas: the game's picture; started(): whether the title is on screen; notice: the page's
-  // notices. Gives register(), which the page calls once the baby's files are in, so that the
-  // worker takes nothing from them.
-  function start(canvas, started, notice) {
-    // A tab is in play from the player's first act on the game; until then it shows the title.
+  // The keys the game takes as its own when its picture has the focus: the rest (M, Escape, the
+  // browser's own) are the page's, not play.
+  var gameKeys = /^(Arrow(Up|Down|Left|Right)|[wasdWASD0-9]| |Enter|Tab)$/;
+
+  // o: { canvas (the game's picture), started() (the title is on screen), notice (the page's
+  // notices), build, scope (the site's folder), knobs (the tests' shorter waits) }. Gives
+  // register(), which the page calls once the baby's files are in, so that the worker takes
+  // nothing from them.
+  function start(o) {
+    // A tab is in play from the player's first act on the game itself (a press on the picture,
+    // one of its keys, a pad: 'cradlewick-play'); until then it shows the title.
     var playing = false;
-    function acts() { if (started()) playing = true; }
-    canvas.addEventListener('pointerdown', acts);
-    window.addEventListener('keydown', acts);
+    function acts() { if (o.started()) playing = true; }
+    o.canvas.addEventListener('pointerdown', acts);
+    o.canvas.addEventListener('keydown', function (e) { if (gameKeys.test(e.key)) acts(); });
+    window.addEventListener('cradlewick-play', acts);
     // A tab in play says when it closes: a new build held back by it may then take over the
-    // tabs on the title.
-    var tabs = window.BroadcastChannel ? new BroadcastChannel('cradlewick') : null;
+    // tabs on the title. The channel is the site's folder's alone.
+    var tabs = window.BroadcastChannel ? new BroadcastChannel(self.cradlewickParts.buildList.channelName(o.scope)) : null;
     var updates = null; // the registration, once watched
     function offerAgain() { if (updates) offerTakeOver(updates); }
     var leaving = false; // a closing tab no longer objects, though it may still hear the question
@@ -66,25 +73,40 @@
           if (worker.state === 'installed') offerTakeOver(registration);
         });
       });
-      // A build that failed to install is tried again when the network returns.
-      window.addEventListener('online', function () { registration.update().catch(function () {}); });
+      // A build that failed to install is tried again when the network returns, and one that
+      // is installing stops waiting out its pause.
+      window.addEventListener('online', function () {
+        [registration.installing, registration.waiting, registration.active].forEach(function (worker) {
+          if (worker) worker.postMessage('online');
+        });
+        registration.update().catch(function () {});
+      });
     }
 
+    // The tests' shorter waits go to the worker in its address.
+    var waits = ['stall', 'pause', 'longest'].filter(function (k) { return o.knobs[k]; }).map(function (k) {
+      return k + '=' + o.knobs[k];
+    }).join('&');
     var registered = false;
     function register() {
       if (registered || !('serviceWorker' in navigator)) return;
       registered = true;
-      navigator.serviceWorker.register('sw.js').then(watchUpdates, function (e) {
-        console.warn('cradlewick: no offline copy (' + e.message + ')');
+      navigator.serviceWorker.register('sw.js' + (waits ? '?' + waits : '')).then(watchUpdates, function (e) {
+        if (e.name === 'QuotaExceededError') o.notice.noOfflineCopy(e);
+        else console.warn('cradlewick: no offline copy (' + e.message + ')');
       });
     }
     if ('serviceWorker' in navigator) {
-      // The worker says when it cannot keep the site (no room, storage refused).
       navigator.serviceWorker.addEventListener('message', function (m) {
-        if (m.data && m.data.noOfflineCopy) notice.noOfflineCopy(m.data.noOfflineCopy);
+        // The worker says when it cannot keep the site (no room, storage refused).
+        if (m.data && m.data.noOfflineCopy) o.notice.noOfflineCopy(m.data.noOfflineCopy);
+        // It keeps an older build's files while a tab of that build is open: this tab says which
+        // build it runs.
+        if (m.data === 'which build' && m.source) m.source.postMessage({ build: o.build, scope: o.scope });
       });
       var controller = navigator.serviceWorker.controller;
       if (controller) {
+        controller.postMessage({ build: o.build, scope: o.scope });
         var restart = function () { if (!playing) location.reload(); };
         navigator.serviceWorker.addEventListener('controllerchange', restart);
         // A new build that came in as this page opened leaves it served by the old one.
@@ -95,6 +117,11 @@
           else watchUpdates(registration);
         });
       }
+      // A closing tab no longer holds its build's files.
+      window.addEventListener('pagehide', function () {
+        var now = navigator.serviceWorker.controller;
+        if (now) now.postMessage({ left: true, scope: o.scope });
+      });
     }
     return { register: register };
   }

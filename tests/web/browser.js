@@ -22,15 +22,17 @@ const types = {
 // host with many sites; faults: { path: [fault, ...] }, the answers to that path's next
 // requests, one fault each, then the file: 'drop' (the connection closes, nothing sent),
 // 'stall' (headers and half the body, then nothing), 500, 404, 'portal' (a 200 HTML page, as
-// a captive portal sends), 'short' (the file less its last byte); fault(path, [...]) sets
-// them later. down(true) drops every request until down(false). served: the bytes sent for
-// each path; asked: requests per path.
-function serve(root, { missing = [], damaged = [], held = [], folder = '', faults = {} } = {}) {
+// a captive portal sends), 'short' (the file less its last byte), 'changed' (as many bytes,
+// not the file's); fault(path, [...]) sets them later. label: one Content-Type for every picture
+// and sound, as a misconfigured host or object store sends. down(true) drops every request until down(false); busy(true)
+// answers every request 503 until busy(false). served: the bytes sent for each path; asked:
+// requests per path.
+function serve(root, { missing = [], damaged = [], held = [], folder = '', faults = {}, label = '' } = {}) {
   const served = {}, asked = {};
   const gates = {};
   const pending = Object.fromEntries(Object.entries(faults).map(([name, list]) => [name, [...list]]));
   const sockets = new Set();
-  let isDown = false;
+  let isDown = false, isBusy = false;
   for (const name of held) {
     gates[name] = {};
     gates[name].open = new Promise((resolve) => { gates[name].release = resolve; });
@@ -43,6 +45,10 @@ function serve(root, { missing = [], damaged = [], held = [], folder = '', fault
     asked[name] = (asked[name] || 0) + 1;
     if (isDown) return request.socket.destroy();
     if (gates[name]) await gates[name].open;
+    if (isBusy) {
+      response.writeHead(503, { 'Content-Type': 'text/html' });
+      return response.end('<!DOCTYPE html><title>Service Unavailable</title><p>Try again later.</p>');
+    }
     const fault = pending[name] && pending[name].shift();
     const file = path.join(root, path.normalize(name));
     if (fault === 'drop') return request.socket.destroy();
@@ -62,7 +68,8 @@ function serve(root, { missing = [], damaged = [], held = [], folder = '', fault
     }
     const stat = fs.statSync(file);
     const tag = `"${stat.size}-${Math.floor(stat.mtimeMs)}"`;
-    const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+    const media = /\.(png|mp3|wav)$/.test(file);
+    const headers = { 'Content-Type': (media && label) || types[path.extname(file)] || 'application/octet-stream',
       'Cache-Control': 'max-age=3600', ETag: tag };
     if (!fault && request.headers['if-none-match'] === tag) {
       response.writeHead(304, headers);
@@ -74,6 +81,7 @@ function serve(root, { missing = [], damaged = [], held = [], folder = '', fault
       for (let i = 16; i < bytes.length; i++) bytes[i] = (i * 37) & 255;
     }
     if (fault === 'short') bytes = bytes.subarray(0, bytes.length - 1);
+    if (fault === 'changed') bytes = Buffer.from(bytes).fill(0x5a, bytes.length >> 1);
     response.writeHead(200, { ...headers, 'Content-Length': bytes.length });
     if (fault === 'stall') {
       response.write(bytes.subarray(0, bytes.length >> 1));
@@ -98,7 +106,8 @@ function serve(root, { missing = [], damaged = [], held = [], folder = '', fault
   };
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
     const fault = (name, list) => { pending[name] = [...list]; };
-    resolve({ server, served, asked, release, down, fault, url: `http://127.0.0.1:${server.address().port}/${folder}` });
+    const busy = (value) => { isBusy = value; };
+    resolve({ server, served, asked, release, down, busy, fault, url: `http://127.0.0.1:${server.address().port}/${folder}` });
   }));
 }
 

@@ -112,11 +112,21 @@ class DesktopPlayer {
   kill() { if (this.exitCode === null) this.proc.kill('SIGKILL'); }
 }
 
+// Waits until condition() holds. seconds is how long the game may go without progress (a line
+// it prints that differs from the one before, as a fade's opacity advancing), not a budget for
+// the whole wait: a machine busy with other work slows the game down without failing the test,
+// and a fade stuck at one value still times out.
 async function waitFor(player, condition, seconds, what) {
-  const deadline = Date.now() + seconds * 1000;
+  const last = () => (player.lines && player.lines.length ? player.lines[player.lines.length - 1][1] : '');
+  let seen = last();
+  let deadline = Date.now() + seconds * 1000;
   for (;;) {
     if (condition()) return;
-    if (Date.now() > deadline) throw new Error('timed out waiting for ' + what);
+    if (last() !== seen) {
+      seen = last();
+      deadline = Date.now() + seconds * 1000;
+    }
+    if (Date.now() > deadline) throw new Error('timed out waiting for ' + what + ' (no progress for ' + seconds + ' s)');
     await sleep(50);
   }
 }

@@ -7,6 +7,7 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const vm = require('vm');
 const { execFileSync } = require('child_process');
 const { pixel } = require('./browser.js');
 const { check } = require('./harness.js');
@@ -97,6 +98,9 @@ async function firstFadeOver(player) {
 async function visitWhole(page) {
   await page.waitForFunction(() => window.cradlewickLoader.missing(99) === 0 && window.cradlewickLoader.stored(),
     null, { timeout: 120000 });
+  // The page registers its worker once the baby's files are in: with none, this fails now.
+  await settle(page, () => navigator.serviceWorker.getRegistration().then((r) => !!r), null, 30,
+    'the page to register its service worker');
   await page.evaluate(() => navigator.serviceWorker.ready);
 }
 
@@ -113,11 +117,17 @@ async function settle(page, fn, arg, seconds, what) {
   }
 }
 
-// The pictures and sounds a build lists in files.js, as [path, size].
-const listedOf = (dir) => JSON.parse(/cradlewickFiles = (\[[\s\S]*?\]);/.exec(fs.readFileSync(path.join(dir, 'files.js'),
-  'utf8'))[1].replace(/,\s*\]$/, ']'));
+// The build's list (files.js), as the page and the worker read it.
+function listOf(dir) {
+  const self = {};
+  vm.runInNewContext(fs.readFileSync(path.join(dir, 'files.js'), 'utf8'), { self });
+  return self;
+}
 
-const buildOf = (dir) => /cradlewickBuild = '([^']+)'/.exec(fs.readFileSync(path.join(dir, 'files.js'), 'utf8'))[1];
+// The pictures and sounds a build lists in files.js, as [path, size, SHA-256].
+const listedOf = (dir) => listOf(dir).cradlewickFiles;
+
+const buildOf = (dir) => listOf(dir).cradlewickBuild;
 
 // The site in a folder of its own, so that a second build can take its place.
 function copySite(root) {

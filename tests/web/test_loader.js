@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web loader's parts that need no browser, in Node on a fake clock: the back-off and its
-// wake-up, the stage queue's order and count, what the strip says.
+// wake-up, one fetch (its watchdog, what it refuses and that it stops a refused download), the
+// stage queue's order and count, the build's list and its check by content, the caches' names
+// by folder, what the strip says.
 'use strict';
 const path = require('path');
 const { check } = require('./harness.js');
@@ -10,6 +12,11 @@ const web = path.join(__dirname, '..', '..', 'web');
 const retry = require(path.join(web, 'retry.js'));
 const stageQueue = require(path.join(web, 'stage-queue.js'));
 const strip = require(path.join(web, 'strip.js'));
+const buildList = require(path.join(web, 'build-list.js'));
+const { fetchOne } = require(path.join(web, 'fetch-one.js'));
+const { createHash } = require('crypto');
+
+const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
 // Time that passes only when the test says; advance() runs the timers due, in order.
 function fakeClock() {
@@ -102,16 +109,122 @@ const cases = [
     check(queue.progress(1, { a: 100, b: 40 }).all && queue.missing(1) === 0, 'stage 1 not whole');
     check(queue.entries.a.state === 'in' && queue.entries.b.state === 'failed', 'states wrong');
   }],
+  ['one fetch: what it takes, refuses and gives up, and that a refused download stops', async () => {
+    const file = Buffer.from('0123456789abcdef'), p = 'images/a.png';
+    const list = buildList.make([[p, file.length, sha256(file)]]);
+    const info = console.info;
+    console.info = () => {};
+    // An answer: status, headers, and the body's chunks (null: no more ever come).
+    const answer = (status, headers, chunks) => () => {
+      const state = { cancelled: false, stream: null };
+      const body = new ReadableStream({
+        start(controller) { state.stream = controller; },
+        pull(controller) {
+          const next = chunks.shift();
+          if (next === undefined) controller.close();
+          else if (next !== null) controller.enqueue(new Uint8Array(next));
+          else return new Promise(() => {}); // stalled
+        },
+      });
+      return { state, response: new Response(body, { status, headers }) };
+    };
+    const table = [
+      // what, answer, result ('blob' or a fault's kind), server, the body cancelled
+      ['the file, typed as octet-stream', answer(200, { 'Content-Type': 'application/octet-stream' }, [file.subarray(0, 7), file.subarray(7)]), 'blob', false, false],
+      ['the same size, other bytes', answer(200, { 'Content-Type': 'image/png' }, [Buffer.from('0123456789ABCDEF')]), 'odd', false, false],
+      ['a busy server', answer(503, { 'Content-Type': 'text/html' }, [Buffer.from('busy'), null]), 'again', true, true],
+      ['a missing file', answer(404, {}, [null]), 'missing', false, true],
+      ['a length that is not the file\'s', answer(200, { 'Content-Length': '4000' }, [Buffer.alloc(100), null]), 'odd', false, true],
+      ['more bytes than the file', answer(200, {}, [Buffer.alloc(40), null]), 'odd', false, true],
+      ['a stall', answer(200, {}, [file.subarray(0, 4), null]), 'again', false, true],
+    ];
+    const fetchNow = global.fetch;
+    try {
+      for (const [what, make, result, server, cancelled] of table) {
+        const clock = fakeClock();
+        let made = null;
+        global.fetch = (url, options) => {
+          made = make();
+          // As a browser does: an aborted fetch's body errors, and no more of it downloads.
+          options.signal.addEventListener('abort', () => {
+            made.state.cancelled = true;
+            made.state.stream.error(new Error('aborted'));
+          });
+          return Promise.resolve(made.response);
+        };
+        let outcome = null;
+        fetchOne(p, { list, stallAfter: 3000, clock }).then((blob) => { outcome = { blob }; }, (e) => { outcome = { e }; });
+        // Fake time runs to the watchdog's end, a step at a time; the hash runs in real time.
+        while (!outcome && clock.now() <= 3000) {
+          await clock.advance(100);
+          await new Promise((resolve) => setTimeout(resolve, 1));
+        }
+        check(outcome, what + ': no end');
+        const got = outcome.blob ? 'blob' : outcome.e.kind;
+        check(got === result, what + ': ' + (outcome.e ? outcome.e.message : 'taken'));
+        check(!!(outcome.e && outcome.e.server) === server, what + ': server ' + (outcome.e && outcome.e.server));
+        check(made.state.cancelled === cancelled, what + ': the download ' + (cancelled ? 'went on' : 'was cancelled'));
+        check(clock.pending() === 0, what + ': the watchdog was left running');
+      }
+    } finally {
+      global.fetch = fetchNow;
+      console.info = info;
+    }
+  }],
   ['the strip\'s words', async () => {
     const table = [
-      [false, true, ''],
-      [false, false, ''],
-      [true, true, 'Poor connection: still trying'],
-      [true, undefined, 'Poor connection: still trying'],
-      [true, false, 'No connection: waiting for it'],
+      // stuck, online, ms of server errors only: words
+      [false, true, 0, ''],
+      [false, false, 60000, ''],
+      [true, true, 0, 'Poor connection: still trying'],
+      [true, undefined, 0, 'Poor connection: still trying'],
+      [true, true, 29999, 'Poor connection: still trying'],
+      [true, true, 30000, 'The game\'s server is not answering: still trying'],
+      [true, false, 0, 'No connection: waiting for it'],
+      [true, false, 60000, 'No connection: waiting for it'],
     ];
-    for (const [stuck, online, words] of table)
-      check(strip.words(stuck, online) === words, `stuck ${stuck}, online ${online}: "${strip.words(stuck, online)}"`);
+    for (const [stuck, online, serverFor, words] of table) {
+      const said = strip.words(stuck, online, serverFor, 30000);
+      check(said === words, `stuck ${stuck}, online ${online}, server errors for ${serverFor} ms: "${said}"`);
+    }
+  }],
+  ['a file is the build\'s by its bytes, whatever its type', async () => {
+    const file = Buffer.from('the picture\'s bytes'), changed = Buffer.from('the picture\'s BYTES');
+    const list = buildList.make([['images/a.png', file.length, sha256(file)], ['audio/b.mp3', 3, sha256('abc')]]);
+    const notes = [];
+    const info = console.info;
+    console.info = (m) => notes.push(m);
+    const table = [
+      // path, bytes, type: refused?
+      ['images/a.png', file, 'image/png', false],
+      ['images/a.png', file, 'application/octet-stream', false],
+      ['images/a.png', file, '', false],
+      ['images/a.png', changed, 'image/png', true], // the same size, other bytes
+      ['images/a.png', Buffer.concat([file, Buffer.from('!')]), 'image/png', true],
+      ['images/a.png', Buffer.from('<!DOCTYPE html><p>Sign in</p>'), 'text/html', true],
+      ['audio/b.mp3', Buffer.from('abc'), 'audio/mpeg', false],
+      ['images/unlisted.png', Buffer.from('anything'), 'text/html', false],
+    ];
+    try {
+      for (const [p, bytes, type, refused] of table) {
+        const why = await list.check(p, new Uint8Array(bytes).buffer, type);
+        check(!!why === refused, `${p} (${bytes.length} bytes, ${type || 'no type'}): ${why || 'taken'}`);
+      }
+    } finally {
+      console.info = info;
+    }
+    check(notes.length === 2 && notes.every((n) => /images\/a\.png came as/.test(n)), 'type notes: ' + notes.join('; '));
+    check(list.sizeFits('images/a.png', file.length) && !list.sizeFits('images/a.png', 3) && list.sizeFits('x', 3),
+      'the size test is wrong');
+  }],
+  ['only this folder\'s older caches are old', async () => {
+    const a = 'http://host/game/', b = 'http://host/game/beta/';
+    const names = [buildList.cacheName(a, '1'), buildList.cacheName(a, '2'), buildList.cacheName(b, '1'),
+      buildList.cacheName(b, '3'), 'cradlewick http://host/gamer/ 1', 'other'];
+    const older = (scope, build) => buildList.olderCaches(names, scope, build).join(' | ');
+    check(older(a, '2') === buildList.cacheName(a, '1'), 'older in the game\'s folder: ' + older(a, '2'));
+    check(older(b, '3') === buildList.cacheName(b, '1'), 'older in the beta\'s folder: ' + older(b, '3'));
+    check(buildList.channelName(a) !== buildList.channelName(b), 'the two folders share a channel');
   }],
 ];
 

@@ -59,22 +59,23 @@ const stripOverBar = (page) => page.evaluate(() => {
   return Math.max(...parts) - barLeft;
 });
 
-// What the build's cache holds: { path: [bytes, type] }.
+// What the build's cache holds: { path: [bytes, type, SHA-256] }.
 const cached = (page) => page.evaluate(async () => {
-  const cache = await caches.open('cradlewick-' + window.cradlewickBuild);
+  const cache = await caches.open(window.cradlewickLoader.cacheName);
   const base = new URL('.', location.href).href, out = {};
   for (const request of await cache.keys()) {
     const response = await cache.match(request);
-    out[request.url.slice(base.length)] = [(await response.arrayBuffer()).byteLength, response.headers.get('Content-Type')];
+    const bytes = await response.arrayBuffer();
+    const hash = [...new Uint8Array(await crypto.subtle.digest('SHA-256', bytes))].map((b) => (b + 256).toString(16).slice(1)).join('');
+    out[request.url.slice(base.length)] = [bytes.byteLength, response.headers.get('Content-Type'), hash];
   }
   return out;
 });
 
-// Every cached picture and sound is the build's own: its listed size, its type.
+// Every cached picture and sound is the build's own: its listed bytes (SHA-256), whatever its type.
 function checkCacheHonest(held, listed, what) {
-  const sizes = Object.fromEntries(listed);
-  const wrong = Object.entries(held).filter(([f, [size, type]]) => (sizes[f] !== undefined && size !== sizes[f]) ||
-    (/html/.test(type) && !/\.html$/.test(f)));
+  const hashes = Object.fromEntries(listed.map(([f, , hash]) => [f, hash]));
+  const wrong = Object.entries(held).filter(([f, [, , hash]]) => hashes[f] !== undefined && hash !== hashes[f]);
   check(wrong.length === 0, what + ': the cache holds what is not the build\'s: ' + wrong.map(([f, v]) => f + ' ' + v).join(', '));
 }
 
@@ -96,7 +97,8 @@ async function netDrop(browser) {
   const { server, url, down, release } = await serve(root, { held: ['images/baby-body.png'] });
   try {
     const context = await newContext(browser);
-    const { page, player } = await openPage(context, url, { network: slow, knobs });
+    // Pauses of ten minutes: only the network's return ends them within the test's deadline.
+    const { page, player } = await openPage(context, url, { network: slow, knobs: { ...knobs, pause: 600000, longest: 600000 } });
     // The connection and the host both go: what was on its way breaks off.
     await context.setOffline(true);
     down(true);
@@ -112,7 +114,7 @@ async function netDrop(browser) {
     down(false);
     await context.setOffline(false);
     const back = Date.now();
-    await page.waitForFunction(() => window.playShown, null, { timeout: 60000 });
+    await page.waitForFunction(() => window.playShown, null, { timeout: 120000 });
     console.log('  play began ' + ((Date.now() - back) / 1000).toFixed(1) + ' s after the network came back');
     const baby = await playBaby(player, false);
     checkBabyDrawn(baby, 'after the drop');
@@ -198,7 +200,7 @@ async function netRevisit(browser) {
     check(await second.evaluate(() => !!navigator.serviceWorker.controller), 'the second visit had no worker');
     await allIn(second);
     const listed = listedOf(root);
-    await settle(second, (n) => caches.open('cradlewick-' + window.cradlewickBuild).then((c) => c.keys())
+    await settle(second, (n) => caches.open(window.cradlewickLoader.cacheName).then((c) => c.keys())
       .then((k) => k.length >= n), listed.length, 30, 'the second visit\'s files to be kept');
     await second.close();
 
@@ -216,6 +218,17 @@ async function netRevisit(browser) {
   }
 }
 
+// What a page says on the tabs' channel: [message, page time].
+const spyChannel = () => {
+  window.said = [];
+  const post = BroadcastChannel.prototype.postMessage;
+  BroadcastChannel.prototype.postMessage = function (data) {
+    window.said.push([data, performance.now()]);
+    return post.call(this, data);
+  };
+};
+const saidCount = (page, what) => page.evaluate((w) => window.said.filter((s) => s[0] === w).length, what);
+
 async function netTabs(browser) {
   const site = copySite(root);
   const { server, url } = await serve(site);
@@ -228,11 +241,15 @@ async function netTabs(browser) {
     const buildA = await buildNow(first);
     await first.close();
     // Two tabs the worker serves: one in play, one on the title.
-    const { page: playing, player } = await openPage(context, url);
+    const spy = { prepare: (page) => page.addInitScript(spyChannel) };
+    const { page: playing, player } = await openPage(context, url, spy);
     await click(player, worldToWindow(-35, 55));
     await playing.waitForFunction(() => window.playShown, null, { timeout: 60000 });
     await playing.evaluate(() => { window.stayed = true; });
     const { page: onTitle } = await openPage(context, url);
+    // The page's own keys on the title are not play: this tab never holds back an update.
+    await onTitle.focus('#canvas');
+    for (const key of ['m', 'm', 'Escape']) await onTitle.keyboard.press(key);
 
     // A new build: one file changed, which the browser's HTTP cache holds for another hour.
     const buildB = rebuildSite(site);
@@ -241,8 +258,14 @@ async function netTabs(browser) {
       'the new build to install');
     await third.close();
     // A tab opened with the new build waiting asks it to take over, as the tab in play objects.
-    const { page: fourth } = await openPage(context, url);
-    await sleep(3000);
+    const answers = await saidCount(playing, 'playing');
+    const { page: fourth } = await openPage(context, url, spy);
+    // The question, the tab in play's answer, and the question's time run out.
+    await fourth.waitForFunction(() => window.said.some((s) => s[0] === 'who plays'), null, { timeout: 60000 });
+    await playing.waitForFunction((n) => window.said.filter((s) => s[0] === 'playing').length > n, answers,
+      { timeout: 60000 });
+    await fourth.waitForFunction(() => performance.now() > window.said.find((s) => s[0] === 'who plays')[1] + 1000, null,
+      { timeout: 60000 });
     check(await playing.evaluate(() => window.stayed === true), 'the tab in play was reloaded');
     check(await buildNow(onTitle) === buildA, 'a tab changed build while another played');
     check(await fourth.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting))),
@@ -250,7 +273,7 @@ async function netTabs(browser) {
 
     // The new build waits whole, fetched from the server, not from the HTTP cache's old files.
     const kept = await fourth.evaluate(async (b) => {
-      const cache = await caches.open('cradlewick-' + b), base = new URL('.', location.href).href, out = {};
+      const cache = await caches.open('cradlewick ' + new URL('./', location.href).href + ' ' + b), base = new URL('.', location.href).href, out = {};
       for (const request of await cache.keys())
         out[request.url.slice(base.length)] = (await (await cache.match(request)).arrayBuffer()).byteLength;
       return out;
@@ -273,27 +296,40 @@ async function netTabs(browser) {
   }
 }
 
+// No room for an offline copy, found by each of the two that keep files: the page (with no
+// worker) and the worker (with the page's own keeping held up).
+const keepers = [
+  ['the page', () => { delete Navigator.prototype.serviceWorker; }],
+  ['the worker', () => { CacheStorage.prototype.open = () => new Promise(() => {}); }],
+];
+
 async function netQuota(browser) {
   const { server, url } = await serve(root);
   try {
-    const context = await newContext(browser);
-    const origin = new URL(url).origin;
-    const prepare = (page, session) => session.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1e6 });
-    const errors = [];
-    const { page, player } = await openPage(context, url, { prepare });
-    page.on('pageerror', (e) => errors.push(e.message));
-    await page.waitForFunction(() => {
-      const note = document.getElementById('offline-notice');
-      return note && !note.hidden && note.getBoundingClientRect().height > 0;
-    }, null, { timeout: 60000 });
-    const text = await page.evaluate(() => document.getElementById('offline-notice').textContent);
-    console.log('  the page says "' + text + '"');
-    check(/offline/.test(text) && /online/.test(text), 'the notice does not say what the player gets');
-    await shots(page, 'network-quota');
-    checkBabyDrawn(await playBaby(player), 'with no room for an offline copy');
-    check(await page.evaluate(() => document.querySelectorAll('#offline-notice').length) === 1, 'said more than once');
-    check(errors.length === 0, 'errors: ' + errors.join('; '));
-    await context.close();
+    for (const [keeper, init] of keepers) {
+      const context = await newContext(browser);
+      const origin = new URL(url).origin;
+      const prepare = async (page, session) => {
+        // Less than the page, the code and the title: the worker's first files do not fit either.
+        await session.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 2e5 });
+        await page.addInitScript(init);
+      };
+      const errors = [];
+      const { page, player } = await openPage(context, url, { prepare });
+      page.on('pageerror', (e) => errors.push(e.message));
+      await page.waitForFunction(() => {
+        const note = document.getElementById('offline-notice');
+        return note && !note.hidden && note.getBoundingClientRect().height > 0;
+      }, null, { timeout: 60000 });
+      const text = await page.evaluate(() => document.getElementById('offline-notice').textContent);
+      console.log('  ' + keeper + ': the page says "' + text + '"');
+      check(/offline/.test(text) && /online/.test(text), keeper + ': the notice does not say what the player gets');
+      if (keeper === 'the page') await shots(page, 'network-quota');
+      checkBabyDrawn(await playBaby(player), keeper + ', with no room for an offline copy');
+      check(await page.evaluate(() => document.querySelectorAll('#offline-notice').length) === 1, keeper + ': said more than once');
+      check(errors.length === 0, keeper + ': errors: ' + errors.join('; '));
+      await context.close();
+    }
   } finally {
     server.close();
   }
@@ -337,8 +373,173 @@ async function netCannot(browser) {
   }
 }
 
+// A host that labels every picture and sound application/octet-stream, gives one picture once
+// changed (as many bytes, not the build's), then answers nothing but 503 while the fade holds
+// for the tween's room: every file is taken and kept by its bytes, the changed one asked for
+// again, and the held white names the server, not the player's connection, until it answers.
+async function netHost(browser) {
+  const changed = 'images/baby-body.png', room = 'images/tween-bedroom.png';
+  const { server, url, asked, busy, release } = await serve(root, { label: 'application/octet-stream',
+    faults: { [changed]: ['changed'] }, held: [room] });
+  try {
+    const context = await newContext(browser);
+    const { page, player } = await openPage(context, url, { knobs: { ...knobs, server: 4000 } });
+    checkBabyDrawn(await playBaby(player), 'from a host that labels files as octet-stream');
+    check(asked[changed] >= 2, 'the changed picture was taken (asked ' + asked[changed] + ' times)');
+    check(player.warnings.some((w) => w.includes(changed) && /SHA-256/.test(w)), 'the changed picture was not refused');
+    busy(true);
+    release();
+    await page.waitForFunction(() => /server is not answering/.test(document.getElementById('streaming').textContent) &&
+      !document.getElementById('streaming').hidden, null, { timeout: 60000 });
+    const said = await stripText(page);
+    console.log('  the held white says "' + said + '"');
+    check(player.lines.filter((l) => l[1] === '1').length > 0, 'the fade did not hold at white for the room');
+    await shots(page, 'network-server-busy');
+    busy(false);
+    await firstFadeOver(player);
+    check(drawn(await player.shot(), worldToWindow(-40, 70)), 'after the busy server, the tween\'s room is a plain square');
+    check(loadWarnings(player).length === 0, 'files were given up: ' + loadWarnings(player).join('; '));
+    await allIn(page);
+    checkKeptWhole(await cached(page), listedOf(root), 'from an octet-stream host');
+    await context.close();
+  } finally {
+    server.close();
+  }
+}
+
+// Two copies of the site in two folders of one host, each a build of its own: visiting one
+// keeps the other's offline copy, and a tab in play in one never holds back the other's update.
+async function netFolders(browser) {
+  const top = fs.mkdtempSync(path.join(require('os').tmpdir(), 'cradlewick-folders-'));
+  const site = copySite(root);
+  fs.renameSync(site, path.join(top, 'game'));
+  const beta = path.join(top, 'beta');
+  fs.cpSync(path.join(top, 'game'), beta, { recursive: true });
+  rebuildSite(beta);
+  const { server, url } = await serve(top);
+  const kept = (page) => page.evaluate(() => caches.keys());
+  try {
+    const context = await newContext(browser);
+    const { page: game, player } = await openPage(context, url + 'game/');
+    await allIn(game);
+    await game.evaluate(() => navigator.serviceWorker.ready);
+    await click(player, worldToWindow(-35, 55));
+    await game.waitForFunction(() => window.playShown, null, { timeout: 60000 });
+    // The beta, whole, then a new build of it beside the game's tab in play.
+    const { page: betaTab } = await openPage(context, url + 'beta/');
+    await allIn(betaTab);
+    await betaTab.evaluate(() => navigator.serviceWorker.ready);
+    const names = await kept(betaTab);
+    check(names.length === 2, 'caches with both folders visited: ' + names.join(', '));
+    await betaTab.close();
+    const betaB = rebuildSite(beta);
+    const { page: betaNew } = await openPage(context, url + 'beta/');
+    await settle(betaNew, (b) => window.cradlewickBuild === b, betaB, 120,
+      'the beta\'s new build to take over beside the game in play');
+    await settle(betaNew, () => caches.keys().then((n) => n.length === 2), null, 30, 'the beta\'s old cache to go');
+    const after = await kept(betaNew);
+    check(after.some((n) => n.includes('/game/')), 'the beta\'s update removed the game\'s cache: ' + after.join(', '));
+    await game.close();
+    await betaNew.close();
+    // Offline, the game's folder still plays from its own copy.
+    const session = await context.newCDPSession(await context.newPage());
+    await session.send('Network.clearBrowserCache');
+    await context.setOffline(true);
+    const { page: again, player: offline } = await openPage(context, url + 'game/');
+    await again.waitForFunction(() => window.cradlewickLoader.missing(99) === 0, null, { timeout: 120000 });
+    check(loadWarnings(offline).length === 0, 'offline, the game\'s files were missing: ' + loadWarnings(offline).join('; '));
+    await context.close();
+  } finally {
+    server.close();
+    fs.rmSync(top, { recursive: true, force: true });
+  }
+}
+
+// In the tab in play: its answers on the channel, and its fetches of the tween's files, wait
+// until the test lets them go.
+const holdBack = () => {
+  const post = BroadcastChannel.prototype.postMessage, held = [], fetches = [];
+  window.heldAnswers = 0;
+  BroadcastChannel.prototype.postMessage = function (data) {
+    if (data !== 'playing') return post.call(this, data);
+    window.heldAnswers++;
+    held.push(() => post.call(this, data));
+  };
+  const fetchNow = window.fetch;
+  window.fetch = (what, ...rest) => (/tween/.test(String(what)) ?
+    new Promise((resolve) => fetches.push(resolve)).then(() => fetchNow(what, ...rest)) : fetchNow(what, ...rest));
+  window.letGo = () => { held.splice(0).forEach((f) => f()); fetches.splice(0).forEach((f) => f()); };
+};
+
+// A tab in play whose answer comes too late, while a new build takes over: the old build's
+// files stay for it (offline too) until it closes, then go.
+async function netLate(browser) {
+  const site = copySite(root);
+  const { server, url } = await serve(site);
+  const room = 'images/tween-bedroom.png';
+  try {
+    const context = await newContext(browser);
+    const { page: first } = await openPage(context, url);
+    await allIn(first);
+    await first.evaluate(() => navigator.serviceWorker.ready);
+    const oldCache = await first.evaluate(() => window.cradlewickLoader.cacheName);
+    await first.close();
+    const { page: late, player } = await openPage(context, url, { prepare: (page) => page.addInitScript(holdBack) });
+    await click(player, worldToWindow(-35, 55));
+    await late.waitForFunction(() => window.playShown, null, { timeout: 60000 });
+
+    // The new build changes the tween's room; a tab on the title takes it up once the question
+    // goes unanswered.
+    fs.appendFileSync(path.join(site, room), 'another build');
+    const buildB = rebuildSite(site);
+    const { page: onTitle } = await openPage(context, url);
+    // The page's own keys on the title are not play: this tab never holds back an update.
+    await onTitle.focus('#canvas');
+    for (const key of ['m', 'm', 'Escape']) await onTitle.keyboard.press(key);
+    await settle(onTitle, (b) => window.cradlewickBuild === b, buildB, 120, 'the new build to take over');
+    check(await late.evaluate(() => window.heldAnswers > 0), 'the tab in play was never asked');
+    check(await onTitle.evaluate((n) => caches.has(n), oldCache), 'the old build\'s cache went with a tab of it open');
+
+    await context.setOffline(true);
+    await late.evaluate(() => window.letGo());
+    await late.waitForFunction(() => window.cradlewickLoader.missing(2) === 0, null, { timeout: 60000 });
+    const troubled = player.warnings.filter((w) => /tween/.test(w));
+    check(troubled.length === 0, 'the old build\'s tab lost its files: ' + troubled.join('; '));
+    await context.setOffline(false);
+    await late.close();
+    await settle(onTitle, (n) => caches.has(n).then((has) => !has), oldCache, 30, 'the old build\'s cache to go');
+    console.log('  the late tab got its build\'s files after ' + buildB + ' took over; its cache went when it closed');
+    await context.close();
+  } finally {
+    server.close();
+    fs.rmSync(site, { recursive: true, force: true });
+  }
+}
+
+// A file that stalls while the worker installs: given up after the stall and asked again, so
+// the install ends.
+async function netInstall(browser) {
+  const { server, url, asked, fault } = await serve(root);
+  try {
+    const context = await newContext(browser);
+    const { page } = await openPage(context, url, { knobs });
+    fault('page.css', ['stall', 'stall']);
+    const before = asked['page.css'];
+    await allIn(page);
+    await settle(page, () => navigator.serviceWorker.getRegistration().then((r) => r && r.active), null, 120,
+      'the worker to install');
+    check(asked['page.css'] - before >= 3, 'the stalled file was asked for ' + (asked['page.css'] - before) + ' times');
+    const kept = await cached(page);
+    check(kept['page.css'], 'the stalled file was not kept');
+    await context.close();
+  } finally {
+    server.close();
+  }
+}
+
 runScenario({ net_drop: netDrop, net_faults: netFaults, net_revisit: netRevisit, net_tabs: netTabs,
-  net_quota: netQuota, net_cannot: netCannot }, scenario, {
+  net_quota: netQuota, net_cannot: netCannot, net_host: netHost, net_folders: netFolders, net_late: netLate,
+  net_install: netInstall }, scenario, {
   open: launch,
   close: async (browser) => { if (browser) await browser.close(); },
 });

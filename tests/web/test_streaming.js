@@ -94,6 +94,9 @@ async function offline(browser) {
     const titleOnline = await online.shot();
     await page.close();
 
+    // Offline with the browser's HTTP cache gone: only the offline copy serves.
+    const session = await context.newCDPSession(await context.newPage());
+    await session.send('Network.clearBrowserCache');
     await context.setOffline(true);
     const { page: again, player } = await openPage(context, url);
     const title = await player.shot();
@@ -109,6 +112,10 @@ async function offline(browser) {
     check(player.warnings.every((w) => !/cannot (load|decode)/.test(w)), 'offline, files were missing: ' +
       player.warnings.filter((w) => /cannot/.test(w)).join('; '));
     checkOpacityLines(player.lines.map((l) => l[1]));
+    // Every stage's files, not only the two played.
+    await again.waitForFunction(() => window.cradlewickLoader.missing(99) === 0, null, { timeout: 120000 });
+    check(player.warnings.every((w) => !/cannot (load|decode)/.test(w)), 'offline, later stages\' files were missing: ' +
+      player.warnings.filter((w) => /cannot/.test(w)).join('; '));
     await again.close();
     await context.close();
   } finally {
@@ -134,7 +141,7 @@ async function update(browser) {
     const second = (await openPage(context, url)).page;
     check(await second.evaluate(() => window.cradlewickBuild) === buildA, 'the visit did not come from the old build\'s cache');
     await settle(second, (b) => navigator.serviceWorker.getRegistration().then((r) => r && !r.installing &&
-      caches.has('cradlewick-' + b)), buildB, 120, 'the new build\'s worker to have the whole new site');
+      caches.has('cradlewick ' + new URL('./', location.href).href + ' ' + b)), buildB, 120, 'the new build\'s worker to have the whole new site');
     await second.close();
 
     // The next visit serves the new site whole, and the old cache is gone.
@@ -151,10 +158,11 @@ async function update(browser) {
       const css = await (await fetch('page.css')).text();
       return { names, sizes, css };
     });
-    check(cached.names.length === 1 && cached.names[0] === 'cradlewick-' + buildB, 'caches after the update: ' + cached.names.join(', '));
+    check(cached.names.length === 1 && cached.names[0] === 'cradlewick ' + url + ' ' + buildB, 'caches after the update: ' + cached.names.join(', '));
     check(/italic/.test(cached.css), 'the changed file is not served');
     const listed = listedOf(site);
-    check(listed.every(([f]) => cached.sizes[f] !== undefined), 'the new cache lacks some of the site');
+    const lacking = listed.filter(([f]) => cached.sizes[f] === undefined).map(([f]) => f);
+    check(lacking.length === 0, 'the new cache lacks some of the site: ' + lacking.join(', '));
     const stale = Object.entries(cached.sizes).filter(([f, size]) => fs.statSync(path.join(site, f)).size !== size);
     check(stale.length === 0, 'the new cache holds old files: ' + stale.map((s) => s[0]).join(', '));
     console.log('  build ' + buildA + ' replaced by ' + buildB + ', ' + Object.keys(cached.sizes).length + ' files cached');
