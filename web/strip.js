@@ -15,7 +15,7 @@
   function words(stuck, online, serverFor, patience) {
     if (!stuck) return '';
     if (online === false) return 'No connection: waiting for it';
-    if (serverFor >= patience) return 'The game\'s server is not answering: still trying';
+    if (serverFor >= patience) return 'Server not answering: still trying';
     return 'Poor connection: still trying';
   }
 

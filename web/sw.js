@@ -123,15 +123,62 @@ self.addEventListener('fetch', function (event) {
   if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;
   var path = request.mode === 'navigate' ? 'index.html' : request.url.split(/[?#]/)[0].slice(scope.length);
   var theirs = request.headers.get('Cradlewick-Build') || build;
+  // A tab closed with no word (its process ended) is missed until the next page opens.
+  if (request.mode === 'navigate') event.waitUntil(tidy());
   event.respondWith(caches.match(path, { cacheName: parts.buildList.cacheName(scope, theirs), ignoreSearch: true })
     .then(function (hit) {
       if (hit) return hit;
-      return fetch(request).then(function (response) {
-        if (list.listed(path) && response.status === 200) event.waitUntil(keep(path, response.clone()));
+      return passOn(request).then(function (response) {
+        if (list.listed(path) && response.status === 200) event.waitUntil(keep(path, response.kept || response.clone()));
         return response;
       });
     }));
 });
+
+// From the network to the page, its bytes streamed as they come. The download ends when the
+// page gives it up (its own watchdog) or when no bytes come for a while: a stalled answer
+// never holds one of the browser's few connections to the host for ever.
+function passOn(request) {
+  if (request.mode === 'navigate') return fetch(request);
+  var controller = new AbortController(), timer = 0;
+  function watch() {
+    clock.clearTimeout(timer);
+    timer = clock.setTimeout(function () { controller.abort(); }, stallAfter);
+  }
+  function end() {
+    clock.clearTimeout(timer);
+    controller.abort();
+  }
+  if (request.signal) request.signal.addEventListener('abort', end);
+  watch();
+  return fetch(request, { signal: controller.signal }).then(function (response) {
+    if (!response.body) {
+      clock.clearTimeout(timer);
+      return response;
+    }
+    var reader = response.clone().body.getReader();
+    var body = new ReadableStream({
+      pull: function (into) {
+        return reader.read().then(function (step) {
+          if (step.done) {
+            clock.clearTimeout(timer);
+            into.close();
+          } else {
+            watch();
+            into.enqueue(step.value);
+          }
+        });
+      },
+      cancel: end,
+    });
+    var passed = new Response(body, { status: response.status, statusText: response.statusText, headers: response.headers });
+    passed.kept = response; // the other copy, for the cache
+    return passed;
+  }, function (e) {
+    clock.clearTimeout(timer);
+    throw e;
+  });
+}
 
 // Into this build's cache, a file the network gave, if its bytes are the build's.
 function keep(path, response) {

@@ -41,7 +41,8 @@ function serve(root, { missing = [], damaged = [], held = [], folder = '', fault
   const server = http.createServer(async (request, response) => {
     let name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '');
     const outside = !name.startsWith(folder); // nothing is served outside the folder
-    name = name.slice(folder.length) || 'index.html';
+    name = name.slice(folder.length);
+    if (name === '' || name.endsWith('/')) name += 'index.html'; // a folder's page, as static hosts serve it
     asked[name] = (asked[name] || 0) + 1;
     if (isDown) return request.socket.destroy();
     if (gates[name]) await gates[name].open;

@@ -145,4 +145,4 @@ function rebuildSite(site) {
 }
 
 module.exports = { copySite, rebuildSite, watchFrames, openPage, newContext, drawn, playBaby, checkBabyDrawn, firstFadeOver, visitWhole,
-  settle, buildOf, listedOf };
+  settle, buildOf, listOf, listedOf };

@@ -44,6 +44,7 @@ if (scenario === 'firefox' || scenario === 'webkit') {
 }
 
 const { serve, decodePng, savePng } = require('./browser.js');
+const { listOf } = require('./site.js');
 const { splitFades, worldToWindow, itemCentre, sleep, waitFor, click, dragWorld, BABY_BESIDE, BABY_BODY, BABY_HEAD } =
   require('./playthrough.js');
 const { check, checkOpacityLines, runScenario } = require('./harness.js');
@@ -177,7 +178,7 @@ async function playEngine(driver, server, name) {
   await sleep(800);
   await click(player, itemCentre(1));
   await dragWorld(player, [BABY_BESIDE, BABY_BODY]);
-  await sleep(500);
+  await player.waitUntil('watched.sounds.includes("audio/slap.wav")', 30, 'the slap to be heard');
   const sound = await player.value('({ sounds: watched.sounds, state: Module.audio.output && Module.audio.output.state, gain: Module.audio.master && Module.audio.master.gain.value })');
   check(sound.sounds.includes('audio/slap.wav'), 'no slap was played: ' + JSON.stringify(sound.sounds));
   check(sound.state === 'running' && sound.gain === 1, 'the sound output is not running unmuted: ' + JSON.stringify(sound));
@@ -196,6 +197,9 @@ async function playEngine(driver, server, name) {
   checkOpacityLines(player.lines.map((l) => l[1]));
   const tween = await player.shot();
   check(meanAbs(tween, title) > 20, 'the tween\'s room is not shown after the fade');
+  // The room itself, not the fade's white: the picture left of the item bar is far from white.
+  const white = { ...tween, rgb: Buffer.alloc(tween.rgb.length, 255) };
+  check(meanAbs(cropRoom(tween), cropRoom(white)) > 40, 'after the fade the room is white, not the tween\'s');
   const shots = path.join(buildWeb, 'web-shots');
   fs.mkdirSync(shots, { recursive: true });
   savePng(title, path.join(shots, `engine-${name}-title.png`));
@@ -205,8 +209,11 @@ async function playEngine(driver, server, name) {
   // reload is the worker's, and none of them comes from the server again.
   await player.waitUntil('navigator.serviceWorker.getRegistration().then((r) => !!(r && r.active && r.active.state === "activated"))',
     60, 'the service worker to be active');
+  // With the server gone, only the worker can serve the reload.
   const before = { ...server.served };
+  server.down(true);
   await player.open(server.url, () => driver.reload());
+  server.down(false);
   check(await player.value('!!navigator.serviceWorker.controller'), 'the reloaded page is not the service worker\'s');
   const refetched = server.core.filter((f) => server.served[f] !== before[f]);
   check(refetched.length === 0, 'the reload fetched from the server: ' + refetched.join(', '));
@@ -216,6 +223,14 @@ async function playEngine(driver, server, name) {
   check(errors.length === 0, 'console errors: ' + errors.slice(0, 3).join(' | '));
   console.log(`  ${name}: ${await driver.version()}; picture ${Math.round(player.box.width)}x${Math.round(player.box.height)}; ` +
     `${player.lines.length} opacity lines; sounds ${JSON.stringify(sound.sounds)}`);
+}
+
+// The room in a shot of the picture: left of the item bar, above the strip's band.
+function cropRoom(image) {
+  const w = Math.round(image.width * 0.8), h = Math.round(image.height * 0.85);
+  const rgb = Buffer.alloc(w * h * 3);
+  for (let y = 0; y < h; y++) image.rgb.copy(rgb, y * w * 3, y * image.width * 3, (y * image.width + w) * 3);
+  return { width: w, height: h, rgb };
 }
 
 function meanAbs(a, b) {
@@ -314,11 +329,9 @@ runScenario(scenarios, scenario, {
     sound = await startSoundServer();
     site = siteCopy(path.resolve(buildWeb));
     server = await serve(site);
-    // What the worker keeps from the first visit on: its list as the build wrote it, or at
-    // least the page and the code.
-    const list = fs.readFileSync(path.join(site, 'sw.js'), 'utf8').match(/var core = (\[[^\]]*\])/);
-    server.core = list ? JSON.parse(list[1].replace(/'/g, '"').replace(/,\s*\]/, ']'))
-      : ['index.html', 'cradlewick.js', 'cradlewick.wasm'];
+    // What the worker keeps from the first visit on: the page, the code and the title, as the
+    // build lists them.
+    server.core = listOf(site).cradlewickCore.map((f) => f[0]);
     driver = await engines[scenario](sound.env);
     return { driver, server };
   },

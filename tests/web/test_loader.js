@@ -179,7 +179,7 @@ const cases = [
       [true, true, 0, 'Poor connection: still trying'],
       [true, undefined, 0, 'Poor connection: still trying'],
       [true, true, 29999, 'Poor connection: still trying'],
-      [true, true, 30000, 'The game\'s server is not answering: still trying'],
+      [true, true, 30000, 'Server not answering: still trying'],
       [true, false, 0, 'No connection: waiting for it'],
       [true, false, 60000, 'No connection: waiting for it'],
     ];

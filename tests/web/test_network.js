@@ -132,7 +132,15 @@ async function netDrop(browser) {
   }
 }
 
+// The faults, met by the page alone on a first visit, then through the service worker on a
+// visit it serves (a first visit that left before any of the tween's files came installed it).
 async function netFaults(browser) {
+  await faultyVisit(browser, false);
+  console.log('  again, through the worker');
+  await faultyVisit(browser, true);
+}
+
+async function faultyVisit(browser, throughWorker) {
   const stalled = 'images/tween-bedroom.png', portal = 'images/tween-happy.png', gone = 'images/tween-worried.png';
   // The tween's room stalls again and again, long enough for the fade to hold at white for it.
   const faults = {
@@ -141,10 +149,23 @@ async function netFaults(browser) {
     'audio/tweenBGm.mp3': [500, 'drop'],
     'images/tween-cry.png': ['short'],
   };
-  const { server, url, asked } = await serve(root, { faults, missing: [gone] });
+  const { server, url, asked, fault } = await serve(root, { missing: [gone] });
   try {
     const context = await newContext(browser);
+    if (throughWorker) {
+      const tween = (address) => /tween/.test(address.pathname);
+      await context.route(tween, (route) => route.abort());
+      const { page: first } = await openPage(context, url, { knobs });
+      await first.waitForFunction(() => window.cradlewickLoader.missing(1) === 0, null, { timeout: 120000 });
+      await settle(first, () => navigator.serviceWorker.getRegistration().then((r) => r && r.active), null, 60,
+        'the first visit\'s worker');
+      await first.close();
+      await context.unroute(tween);
+      for (const f of Object.keys(asked)) delete asked[f];
+    }
+    for (const [f, list] of Object.entries(faults)) fault(f, list);
     const { page, player } = await openPage(context, url, { knobs });
+    if (throughWorker) check(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the visit had no worker');
     await playBaby(player);
     await waitFor(player, () => {
       const ones = player.lines.filter((l) => l[1] === '1');
@@ -171,6 +192,7 @@ async function netFaults(browser) {
     check(drawn(tween, worldToWindow(-40, 70)), 'the stalled room is a plain square');
     check(asked[stalled] > faults[stalled].length, 'the stalled room was asked for ' + asked[stalled] + ' times');
     check(asked[gone] === 1, 'the missing file was asked for ' + asked[gone] + ' times');
+    check(asked['images/baby-body.png'] === undefined || !throughWorker, 'the worker did not serve the baby\'s files');
     check(player.warnings.some((w) => w.includes('cannot load ' + gone)), 'the missing file was not reported');
     const failed = loadWarnings(player).filter((w) => !w.includes(gone));
     check(failed.length === 0, 'files given up: ' + failed.join('; '));
@@ -389,11 +411,17 @@ async function netHost(browser) {
     check(player.warnings.some((w) => w.includes(changed) && /SHA-256/.test(w)), 'the changed picture was not refused');
     busy(true);
     release();
-    await page.waitForFunction(() => /server is not answering/.test(document.getElementById('streaming').textContent) &&
+    await page.waitForFunction(() => /Server not answering/.test(document.getElementById('streaming').textContent) &&
       !document.getElementById('streaming').hidden, null, { timeout: 60000 });
     const said = await stripText(page);
     console.log('  the held white says "' + said + '"');
     check(player.lines.filter((l) => l[1] === '1').length > 0, 'the fade did not hold at white for the room');
+    for (const [width, height] of [[1024, 900], [667, 375]]) {
+      await page.setViewportSize({ width, height });
+      await sleep(300);
+      const over = await stripOverBar(page);
+      check(over <= 0, `at ${width}x${height} the server's words reach ${over.toFixed(1)} px into the item bar`);
+    }
     await shots(page, 'network-server-busy');
     busy(false);
     await firstFadeOver(player);
@@ -455,20 +483,27 @@ async function netFolders(browser) {
   }
 }
 
-// In the tab in play: its answers on the channel, and its fetches of the tween's files, wait
-// until the test lets them go.
+// In the tab in play: its answers on the channel, and the game's requests for the tween's
+// files, wait until the test lets them go.
 const holdBack = () => {
-  const post = BroadcastChannel.prototype.postMessage, held = [], fetches = [];
+  const post = BroadcastChannel.prototype.postMessage, answers = [], requests = [];
+  let holding = true, loader = null;
   window.heldAnswers = 0;
   BroadcastChannel.prototype.postMessage = function (data) {
-    if (data !== 'playing') return post.call(this, data);
+    if (!holding || data !== 'playing') return post.call(this, data);
     window.heldAnswers++;
-    held.push(() => post.call(this, data));
+    answers.push(() => post.call(this, data));
   };
-  const fetchNow = window.fetch;
-  window.fetch = (what, ...rest) => (/tween/.test(String(what)) ?
-    new Promise((resolve) => fetches.push(resolve)).then(() => fetchNow(what, ...rest)) : fetchNow(what, ...rest));
-  window.letGo = () => { held.splice(0).forEach((f) => f()); fetches.splice(0).forEach((f) => f()); };
+  Object.defineProperty(window, 'cradlewickLoader', { configurable: true, get: () => loader, set(value) {
+    loader = value;
+    const request = value.request;
+    value.request = (file, stage) => (holding && /tween/.test(file) ? requests.push([file, stage]) : request(file, stage));
+  } });
+  window.letGo = () => {
+    holding = false;
+    answers.splice(0).forEach((f) => f());
+    requests.splice(0).forEach(([file, stage]) => loader.request(file, stage));
+  };
 };
 
 // A tab in play whose answer comes too late, while a new build takes over: the old build's
@@ -507,7 +542,9 @@ async function netLate(browser) {
     check(troubled.length === 0, 'the old build\'s tab lost its files: ' + troubled.join('; '));
     await context.setOffline(false);
     await late.close();
-    await settle(onTitle, (n) => caches.has(n).then((has) => !has), oldCache, 30, 'the old build\'s cache to go');
+    // The next page opened finds no tab of the old build left.
+    const { page: next } = await openPage(context, url);
+    await settle(next, (n) => caches.has(n).then((has) => !has), oldCache, 30, 'the old build\'s cache to go');
     console.log('  the late tab got its build\'s files after ' + buildB + ' took over; its cache went when it closed');
     await context.close();
   } finally {
