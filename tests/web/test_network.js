@@ -556,12 +556,14 @@ async function netLate(browser) {
 // A file that stalls while the worker installs: given up after the stall and asked again, so
 // the install ends.
 async function netInstall(browser) {
-  const { server, url, asked, fault } = await serve(root);
+  // The worker is registered once the baby's files are in: one of them waits for the stalls to be set.
+  const { server, url, asked, fault, release } = await serve(root, { held: ['images/baby-body.png'] });
   try {
     const context = await newContext(browser);
     const { page } = await openPage(context, url, { knobs });
     fault('page.css', ['stall', 'stall']);
     const before = asked['page.css'];
+    release();
     await allIn(page);
     await settle(page, () => navigator.serviceWorker.getRegistration().then((r) => r && r.active), null, 120,
       'the worker to install');
