@@ -177,6 +177,10 @@ void stepKeys(float dt) {
 
 namespace {
 
+// freeglut on X names no press for Shift+Tab, only its release: a Tab released with no
+// press seen is that press.
+bool tabDown = false;
+
 // The keyboard's game keys as freeglut names them; -1 for any other.
 int gameKeyOf(unsigned char key) {
     switch (key) {
@@ -233,6 +237,7 @@ void onKeyboard(unsigned char key, int, int) {
         toggleFullscreen();
         return;
     }
+    if (key == '\t') tabDown = true;
     const int game = gameKeyOf(key);
     if (game >= 0) onGameKey(game, true);
 }
@@ -250,6 +255,11 @@ void onOtherKey(int key, int, int) {
 }
 
 void onOtherKeyUp(unsigned char key, int, int) {
+    if (key == '\t') {
+        if (!tabDown) onGameKey(KeyPreviousItem, true);
+        tabDown = false;
+        return;
+    }
     const int game = gameKeyOf(key);
     if (game >= 0) onGameKey(game, false);
 }

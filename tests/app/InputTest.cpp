@@ -228,6 +228,10 @@ TEST_F(InputRouting, NumberKeysAndTabPickItemsAsAClickWould) {
         EXPECT_EQ(itemBar.selected, c.selectedAfter);
         EXPECT_EQ(child.lastTouch.x, -1); // no press on the child
     }
+    // freeglut on X hands Shift+Tab over as a Tab's release alone.
+    itemBar.selected = 1;
+    onOtherKeyUp('\t', 0, 0);
+    EXPECT_EQ(itemBar.selected, 0);
     // The picked item shows at once, in the picture's middle before any pointer.
     EXPECT_NEAR(cursor.x, 0, 0.01f);
     EXPECT_NEAR(cursor.y, 37.5f, 0.01f);
