@@ -14,7 +14,7 @@ const path = require('path');
 
 const [scenario, buildWeb] = process.argv.slice(2);
 require('./ready.js').requireWebBuild(buildWeb);
-const { serve, launch, decodePng, meanDifference, savePng } = require('./browser.js');
+const { chromiumAndServer, decodePng, meanDifference, savePng } = require('./browser.js');
 const { WebPlayer, playThrough, splitFades, worldToWindow, itemCentre, sleep, waitFor } =
   require('./playthrough.js');
 
@@ -562,14 +562,4 @@ const scenarios = {
   hidden: ({ browser, url }) => hidden(browser, url),
 };
 
-let server = null;
-runScenario(scenarios, scenario, {
-  open: async () => {
-    server = await serve(path.resolve(buildWeb));
-    return { browser: await launch(), url: server.url };
-  },
-  close: async (opened) => {
-    if (opened) await opened.browser.close();
-    if (server) server.server.close();
-  },
-});
+runScenario(scenarios, scenario, chromiumAndServer(path.resolve(buildWeb)));
