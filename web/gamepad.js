@@ -38,7 +38,10 @@
     var moved = (Math.abs(x) > rest || Math.abs(y) > rest) &&
       (Math.abs(x - last.x) > 0.05 || Math.abs(y - last.y) > 0.05);
     if (moved || (buttons & ~last.buttons)) window.dispatchEvent(new Event('cradlewick-play'));
-    last = { x: x, y: y, buttons: buttons };
+    // One record, filled anew at every read: the game reads the pad in every frame.
+    last.x = x;
+    last.y = y;
+    last.buttons = buttons;
     return last;
   }
 

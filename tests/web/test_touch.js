@@ -422,7 +422,8 @@ async function layout(browser, url) {
       }
       await sleep(500);
       check(meanDifference(await player.shot(), title) < 2, l.name + ': closing the how-to started the game');
-      check(await page.evaluate(() => document.activeElement.id) === 'about-button', l.name + ': Escape left the focus elsewhere');
+      // The keys go back to the game.
+      check(await page.evaluate(() => document.activeElement.id) === 'canvas', l.name + ': Escape left the focus elsewhere');
     }
 
     if (!l.device.hasTouch) {
