@@ -433,7 +433,8 @@ class KeyGame(Game):
     event is refused, so the game sees none at all.
 
     Taps go out alternately on the arrow and on the W A S D key of a direction: freeglut
-    takes a release and a press of one key in the same millisecond for the key's repeat."""
+    takes a release and a press of one key in the same millisecond for the key's repeat.
+    Every move outside a drag sets out from the picture's corner."""
 
     STEP, FINE = 1.0, 0.25
     KEYS = {(1, 0): ("Right", "d"), (-1, 0): ("Left", "a"), (0, 1): ("Up", "w"),
@@ -452,10 +453,16 @@ class KeyGame(Game):
         self.at = window_to_world(sx - self.origin[0], sy - self.origin[1])
 
     def send_keys(self, names):
-        """Tap each key in turn (xdotool's names, "shift+Left" for two at once)."""
+        """Tap each key in turn (xdotool's names, "shift+Left" for two at once). A key is let
+        go the moment it goes down: freeglut takes a release for a repeat's when the key is
+        down again by the time it reads the release, as it may be on a loaded machine."""
         run_tool("xdotool", "windowfocus", "--sync", self.window)
-        for start in range(0, len(names), 200):
-            run_tool("xdotool", "key", "--delay", "4", *names[start:start + 200], timeout=60)
+        for start in range(0, len(names), 100):
+            args = []
+            for name in names[start:start + 100]:
+                args += ["keydown", "--delay", "0", name, "keyup", "--delay", "0", name,
+                         "sleep", "0.004"]
+            run_tool("xdotool", *args, timeout=60)
 
     def key(self, name):
         self.send_keys([name])
@@ -486,9 +493,19 @@ class KeyGame(Game):
         self.at = (px, py)
         return names
 
+    def home_taps(self, margin=10):
+        """Taps that run the pointer into the picture's lower left corner, where it stops:
+        a loaded machine may stretch a tap into a short glide, and what the count lost
+        there is found again."""
+        x, y = self.at
+        names = [self._tap(-1, 0, False) for _ in range(int(x + 50) + margin)]
+        names += [self._tap(0, -1, False) for _ in range(int(y) + margin)]
+        self.at = (-50.0, 0.0)
+        return names
+
     def move_world(self, x, y):
         if self.playing:
-            self.send_keys(self.taps_to(x, y))
+            self.send_keys(self.home_taps() + self.taps_to(x, y))
 
     def move(self, wx, wy):
         self.move_world(*window_to_world(wx, wy))

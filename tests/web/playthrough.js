@@ -125,11 +125,22 @@ class WebKeyPlayer extends WebPlayer {
     this.playing = false;
     this.item = -1; // the bar's slot the last move aimed at
     this.turn = 0;
+    this.holding = false; // Space is down
   }
   async move(x, y) {
     const [wx, wy] = [(x - 512) * unitsPerPixel, (768 - y) * unitsPerPixel];
     this.item = [0, 1, 2, 3].findIndex((i) => Math.hypot(itemCentre(i)[0] - x, itemCentre(i)[1] - y) < 1);
-    if (this.item < 0 && this.playing) await this.taps(keyTaps(this, wx, wy));
+    // Only a move with the button up sets out from the corner: a held one would drag there.
+    if (this.item < 0 && this.playing) await this.taps([...(this.holding ? [] : this.homeTaps()), ...keyTaps(this, wx, wy)]);
+  }
+  // Taps that run the pointer into the picture's lower left corner, where it stops: a loaded
+  // machine may stretch a tap into a short glide, and what the count lost there is found again.
+  homeTaps(margin = 10) {
+    const list = [];
+    for (let i = Math.floor(this.at[0] + 50) + margin; i > 0; i--) list.push([this.turn++ % 2 ? 'ArrowLeft' : 'a', false]);
+    for (let i = Math.floor(this.at[1]) + margin; i > 0; i--) list.push([this.turn++ % 2 ? 'ArrowDown' : 's', false]);
+    this.at = [-50, 0];
+    return list;
   }
   async taps(list) {
     const keyboard = this.page.keyboard;
@@ -144,8 +155,10 @@ class WebKeyPlayer extends WebPlayer {
       await this.page.keyboard.press('Enter');
       this.playing = true;
     } else if (this.item >= 0) await this.page.keyboard.press(String(this.item + 1));
-    else await this.page.keyboard.down('Space');
-    this.holding = this.item < 0 && this.playing;
+    else {
+      await this.page.keyboard.down('Space');
+      this.holding = true;
+    }
   }
   async up() {
     if (this.holding) await this.page.keyboard.up('Space');
