@@ -9,6 +9,7 @@
 #include "app/Cursor.h"
 #include "app/FrameClock.h"
 #include "app/GameEnd.h"
+#include "app/Input.h"
 #include "app/NewGame.h"
 #include "app/PointerState.h"
 #include "assets/AssetLoader.h"
@@ -155,6 +156,7 @@ void onDisplay() {
         glPopMatrix();
         return;
     }
+    stepKeys(float(clock.dt));
     updateWorld(float(clock.dt));
     clearFrame(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Camera::instance().apply();

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's window and the end of the game. The page sizes the canvas; the picture is
 // letterboxed inside it. A page cannot close itself: after the finale the white stays, and a
-// click starts a new game from the title. Escape does nothing.
+// click, Space or Enter starts a new game from the title. Escape is the page's.
 #include "app/Camera.h"
 #include "app/Frame.h"
 #include "app/FrameClock.h"
 #include "app/GameEnd.h"
 #include "app/Input.h"
+#include "app/InputWeb.h"
 #include "app/NewGame.h"
 #include "assets/SoundBank.h"
 
@@ -24,6 +25,11 @@ void onWebMotion(int, int) {
 
 void onWebPassiveMotion(int, int) {
     onPassiveMotion(EM_ASM_INT({ return Browser.mouseX; }), EM_ASM_INT({ return Browser.mouseY; }));
+}
+
+void onWebIdle() {
+    pollPad();
+    onIdle();
 }
 
 void onWebMouseButton(int button, int state, int x, int y) {
@@ -48,10 +54,11 @@ int main(int argc, char** argv) {
 
     glutReshapeFunc(onReshape);
     glutDisplayFunc(onDisplay);
-    glutIdleFunc(onIdle);
+    glutIdleFunc(onWebIdle);
     glutMotionFunc(onWebMotion);
     glutPassiveMotionFunc(onWebPassiveMotion);
     glutMouseFunc(onWebMouseButton);
+    takeKeys();
 
     FrameClock::instance();
     startUp();

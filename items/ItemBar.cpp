@@ -19,8 +19,7 @@ int ItemBar::click(float x, float y) {
     for (int i = 0; i < int(items.size()); ++i) {
         // Neighbouring circles overlap; the upper item wins.
         if (distanceBetween(x, y, 40, 63 - 18.75 * i) < 10) {
-            selected = i;
-            gunSelected = items[std::size_t(i)]->isGun;
+            pick(i);
             return i;
         }
     }
@@ -28,6 +27,21 @@ int ItemBar::click(float x, float y) {
     // needs no showing again; the scope stays as it was.
     selected = -1;
     return -1;
+}
+
+void ItemBar::pick(int index) {
+    if (index < 0 || index >= int(items.size())) return;
+    selected = index;
+    gunSelected = items[std::size_t(index)]->isGun;
+}
+
+void ItemBar::stepSelection(bool down) {
+    const int count = int(items.size());
+    if (count == 0) return;
+    if (selected < 0 || selected >= count)
+        pick(down ? 0 : count - 1);
+    else
+        pick((selected + (down ? 1 : count - 1)) % count);
 }
 
 Item* ItemBar::selectedItem() const {

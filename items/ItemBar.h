@@ -17,6 +17,10 @@ struct ItemBar {
     void clear();
     // A left press or release at (x, y): selects the item hit and returns its index, or -1.
     int click(float x, float y);
+    // Selects item `index` as a click on it would; an index off the bar does nothing.
+    void pick(int index);
+    // The next item down (or up), round the bar; with none selected, the first (or last).
+    void stepSelection(bool down);
     Item* selectedItem() const;
     void draw() const;
 

@@ -6,6 +6,7 @@
 add_executable(cradlewick ${CRADLEWICK_SOURCES}
   app/FullscreenWeb.cpp
   app/GlCompatWeb.cpp
+  app/InputWeb.cpp
   app/MainWeb.cpp
   assets/LoaderThreadsWeb.cpp
   assets/PngDecodeWeb.cpp
@@ -30,7 +31,7 @@ file(GLOB pictures RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/images/*.png)
 file(GLOB sounds RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/audio/*.mp3 ${CMAKE_CURRENT_SOURCE_DIR}/audio/*.wav)
-set(page_files index.html page.css page.js touch.js notice.js retry.js build-list.js fetch-one.js decode.js
+set(page_files index.html page.css page.js touch.js gamepad.js notice.js retry.js build-list.js fetch-one.js decode.js
   stage-queue.js strip.js updates.js loader.js manifest.webmanifest
   icons/icon-192.png icons/icon-512.png icons/favicon-32.png icons/apple-touch-icon.png)
 set(core_files ${page_files} cradlewick.js cradlewick.wasm images/titlescreen.png)

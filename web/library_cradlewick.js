@@ -147,6 +147,54 @@ mergeInto(LibraryManager.library, {
     if (paused) output.suspend(); else output.resume();
   },
 
+  // The game's keys, taken on the focused canvas only, so that the page's buttons keep Tab,
+  // Space and Enter and the page its own keys (M, Escape). The numbers are the game's GameKey.
+  cradlewick_take_keys__deps: ['cradlewick_key'],
+  cradlewick_take_keys: function() {
+    var canvas = Module['canvas'];
+    var named = {
+      'ArrowLeft': 0, 'KeyA': 0, 'ArrowRight': 1, 'KeyD': 1, 'ArrowDown': 2, 'KeyS': 2,
+      'ArrowUp': 3, 'KeyW': 3, 'Space': 4, 'Enter': 4, 'NumpadEnter': 4,
+      'ShiftLeft': 5, 'ShiftRight': 5, 'Tab': 6,
+    };
+    function gameKey(e) {
+      if (e.ctrlKey || e.altKey || e.metaKey) return -1;
+      if (e.code === 'Tab' && e.shiftKey) return 7;
+      var digit = /^(Digit|Numpad)([1-9])$/.exec(e.code);
+      if (digit) return 16 + Number(digit[2]) - 1;
+      return named.hasOwnProperty(e.code) ? named[e.code] : -1;
+    }
+    var down = {};
+    function onKey(e) {
+      var key = gameKey(e);
+      if (key < 0) return;
+      e.preventDefault(); // no scrolling, and Tab stays in the game
+      var pressed = e.type === 'keydown';
+      if (pressed && (e.repeat || down[key])) return;
+      if (!pressed && !down[key]) return;
+      if (pressed) down[key] = true; else delete down[key];
+      _cradlewick_key(key, pressed ? 1 : 0);
+    }
+    canvas.addEventListener('keydown', onKey);
+    canvas.addEventListener('keyup', onKey);
+    // Keys held as the canvas loses the focus are let go: their release goes elsewhere.
+    canvas.addEventListener('blur', function() {
+      for (var key in down) _cradlewick_key(Number(key), 0);
+      down = {};
+    });
+  },
+
+  // The pad's stick into stick[0], stick[1] (-1..1, y up) and its buttons (gamepad.js), or -1
+  // for no pad.
+  cradlewick_pad: function(stick) {
+    var pads = window['cradlewickGamepad'];
+    var pad = pads && pads['read']();
+    if (!pad) return -1;
+    HEAPF32[stick >> 2] = pad['x'];
+    HEAPF32[(stick >> 2) + 1] = pad['y'];
+    return pad['buttons'];
+  },
+
   // Flat shading and perspective-correct texturing are what WebGL does anyway; asking for
   // them would only put warnings in the console.
   glShadeModel: function(mode) {},

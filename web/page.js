@@ -134,6 +134,7 @@
   function showAbout(open) {
     document.body.classList.toggle('about-open', open);
     aboutButton.setAttribute('aria-expanded', String(open));
+    if (!open) canvas.focus(); // the keys go back to the game
   }
   aboutButton.addEventListener('click', function () {
     showAbout(!document.body.classList.contains('about-open'));
@@ -175,11 +176,14 @@
   window.addEventListener('keydown', function (e) {
     if (e.ctrlKey || e.altKey || e.metaKey || e.repeat) return;
     if (e.key === 'm' || e.key === 'M') setMuted(!audio.muted);
-    else if (e.key === 'Escape' && document.body.classList.contains('about-open')) {
-      showAbout(false);
-      aboutButton.focus();
+    else if (e.key === 'Escape' && document.body.classList.contains('about-open')) showAbout(false);
+    // The game keeps Tab for its items; Escape takes the keys on to the page's buttons.
+    else if (e.key === 'Escape' && document.activeElement === canvas) {
+      document.querySelector('#controls button:not([hidden])').focus();
     }
   });
+  // GLUT keeps a press on the picture from focusing it; the keys follow the pointer there.
+  canvas.addEventListener('pointerdown', function () { canvas.focus(); });
 
   window.Module = {
     canvas: canvas,

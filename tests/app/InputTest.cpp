@@ -158,11 +158,128 @@ TEST_F(InputRouting, PressAndReleaseActWhereTheyHappen) {
     }
 }
 
-TEST_F(InputRouting, KeysOtherThanEscapeAreIgnored) {
-    for (unsigned char key : {'a', ' ', '\r', 'q'}) onKeyboard(key, 0, 0);
+TEST_F(InputRouting, KeysThatAreNotTheGamesAreIgnored) {
+    const PointerState before = PointerState::instance();
+    itemBar.selected = 1;
+    for (unsigned char key : {'q', 'x', '0', '!'}) onKeyboard(key, 0, 0);
+    onSpecialKey(GLUT_KEY_F1, 0, 0);
     onOtherKey(GLUT_KEY_F1, 0, 0);
     EXPECT_EQ(screenState, Playing);
     EXPECT_FALSE(windowClosed);
+    EXPECT_EQ(itemBar.selected, 1);
+    EXPECT_EQ(PointerState::instance().placed, before.placed);
+    EXPECT_EQ(PointerState::instance().keys.held, 0);
+}
+
+// Keys as freeglut hands them: a letter or digit, or a special key.
+struct Key {
+    unsigned char ascii;
+    int special;
+};
+void keyDown(Key k) { k.special ? onSpecialKey(k.special, 0, 0) : onKeyboard(k.ascii, 0, 0); }
+void keyUp(Key k) { k.special ? onOtherKey(k.special, 0, 0) : onOtherKeyUp(k.ascii, 0, 0); }
+void tap(Key k) {
+    keyDown(k);
+    keyUp(k);
+}
+const Key space{' ', 0}, enter{'\r', 0}, tab{'\t', 0}, right{0, GLUT_KEY_RIGHT};
+
+TEST_F(InputRouting, SpaceOrEnterOnTheTitleOnlyStartsPlay) {
+    for (Key begin : {space, enter}) {
+        screenState = Title;
+        itemBar.selected = -1;
+        child.lastTouch = {-1, -1};
+        keyDown(begin);
+        EXPECT_EQ(screenState, Playing);
+        keyUp(begin); // the release that follows neither picks nor acts
+        EXPECT_EQ(itemBar.selected, -1);
+        EXPECT_EQ(child.lastTouch.x, -1);
+        EXPECT_FALSE(PointerState::instance().keyButton);
+    }
+}
+
+TEST_F(InputRouting, NumberKeysAndTabPickItemsAsAClickWould) {
+    struct Case {
+        const char* what;
+        int selectedBefore;
+        Key key;
+        bool shift;
+        int selectedAfter;
+    };
+    const Case cases[] = {
+        {"1 is the top item", -1, {'1', 0}, false, 0},
+        {"3 is the third", 0, {'3', 0}, false, 2},
+        {"a number beyond the bar does nothing", 1, {'9', 0}, false, 1},
+        {"Tab with none picked is the first", -1, tab, false, 0},
+        {"Tab steps down", 1, tab, false, 2},
+        {"Tab from the last is the first again", 2, tab, false, 0},
+        {"Shift+Tab with none picked is the last", -1, tab, true, 2},
+        {"Shift+Tab steps up round the bar", 0, tab, true, 2},
+    };
+    child.loadStage(2);
+    ASSERT_EQ(itemBar.items.size(), 3u); // the tween's hand, striking hand and CD
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        itemBar.selected = c.selectedBefore;
+        child.lastTouch = {-1, -1};
+        if (c.shift) onSpecialKey(GLUT_KEY_SHIFT_L, 0, 0);
+        tap(c.key);
+        if (c.shift) onOtherKey(GLUT_KEY_SHIFT_L, 0, 0);
+        EXPECT_EQ(itemBar.selected, c.selectedAfter);
+        EXPECT_EQ(child.lastTouch.x, -1); // no press on the child
+    }
+    // freeglut on X hands Shift+Tab over as a Tab's release alone.
+    itemBar.selected = 1;
+    onOtherKeyUp('\t', 0, 0);
+    EXPECT_EQ(itemBar.selected, 0);
+    // The picked item shows at once, in the picture's middle before any pointer.
+    EXPECT_NEAR(cursor.x, 0, 0.01f);
+    EXPECT_NEAR(cursor.y, 37.5f, 0.01f);
+}
+
+TEST_F(InputRouting, SpaceHeldWhileArrowsMoveRubsAsADragWould) {
+    tap({'1', 0}); // the hand
+    onPassiveMotion(px(-14), py(40.5f));
+    child.mood[1] = 0.1f;
+    keyDown(space);
+    EXPECT_NEAR(child.lastTouch.x, -14, 0.1f); // pressed where the pointer is
+    for (int i = 0; i < 6; ++i) tap(right);
+    EXPECT_NEAR(cursor.x, -8, 0.1f);
+    EXPECT_GT(child.mood[1], 0.8f);
+    keyUp(space);
+    EXPECT_EQ(child.lastTouch.x, -1); // released: the stroke is over
+    EXPECT_FALSE(PointerState::instance().keyButton);
+}
+
+TEST_F(InputRouting, HeldKeysGlideInThePlayersFramesAndMixWithTheMouse) {
+    tap({'1', 0});
+    onPassiveMotion(px(-30), py(40.5f));
+    keyDown(right);
+    stepKeys(0.5f); // past the glide's delay: it moves
+    const float glided = pointerX;
+    EXPECT_GT(glided, -29);
+    // The mouse moves meanwhile: the pointer is there, and the keys carry on from it.
+    onPassiveMotion(px(-10), py(20));
+    EXPECT_NEAR(pointerX, -10, 0.1f);
+    stepKeys(0.1f);
+    EXPECT_GT(pointerX, -10 + 1);
+    EXPECT_NEAR(pointerY, 20, 0.1f);
+    EXPECT_NEAR(cursor.x, pointerX, 0.01f);
+    // Space held while only the mouse moves is the button held: the hand rubs the head.
+    child.mood[1] = 0.1f;
+    onPassiveMotion(px(-14), py(40.5f));
+    keyDown(space);
+    onPassiveMotion(px(-8), py(40.5f));
+    EXPECT_GT(child.mood[1], 0.8f);
+    keyUp(space);
+    keyUp(right);
+    // Not in play, held keys move nothing.
+    screenState = Title;
+    keyDown(right);
+    const float still = pointerX;
+    stepKeys(1);
+    EXPECT_EQ(pointerX, still);
+    keyUp(right);
 }
 
 TEST_F(InputRouting, TheMKeyMutesAndUnmutesForTheSessionAndTouchesNothingElse) {

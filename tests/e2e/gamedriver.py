@@ -420,6 +420,127 @@ class Game:
             time.sleep(0.05)
 
 
+def window_to_world(wx, wy):
+    return (wx - 512) * UNITS_PER_PIXEL, (768 - wy) * UNITS_PER_PIXEL
+
+
+class KeyGame(Game):
+    """The game played by keys alone, by the same calls as the mouse (move, press, click,
+    drag, pick an item), so the mouse's playthroughs play it too. The driver counts where the
+    keys have put the game's pointer: a tap is one world unit at once (a quarter with Shift),
+    and no key is held long enough to glide. Until play begins the keys move nothing; before
+    any pointer the keys start from the picture's middle. With `mouse` False every pointer
+    event is refused, so the game sees none at all.
+
+    Taps go out alternately on the arrow and on the W A S D key of a direction: freeglut
+    takes a release and a press of one key in the same millisecond for the key's repeat.
+    Every move outside a drag sets out from the picture's corner."""
+
+    STEP, FINE = 1.0, 0.25
+    KEYS = {(1, 0): ("Right", "d"), (-1, 0): ("Left", "a"), (0, 1): ("Up", "w"),
+            (0, -1): ("Down", "s")}
+
+    def __init__(self, exe, mouse=False, **kwargs):
+        Game.__init__(self, exe, **kwargs)
+        self.mouse = mouse
+        self.at = (0.0, 37.5)
+        self.playing = False
+        self._turn = 0
+
+    def move_screen(self, sx, sy):
+        check(self.mouse, "a pointer event in a game played by keys alone")
+        Game.move_screen(self, sx, sy)
+        self.at = window_to_world(sx - self.origin[0], sy - self.origin[1])
+
+    def send_keys(self, names):
+        """Tap each key in turn (xdotool's names, "shift+Left" for two at once). A key is let
+        go the moment it goes down: freeglut takes a release for a repeat's when the key is
+        down again by the time it reads the release, as it may be on a loaded machine."""
+        run_tool("xdotool", "windowfocus", "--sync", self.window)
+        for start in range(0, len(names), 100):
+            args = []
+            for name in names[start:start + 100]:
+                args += ["keydown", "--delay", "0", name, "keyup", "--delay", "0", name,
+                         "sleep", "0.004"]
+            run_tool("xdotool", *args, timeout=60)
+
+    def key(self, name):
+        self.send_keys([name])
+
+    def _tap(self, dx, dy, fine):
+        names = self.KEYS[(dx, dy)]
+        self._turn += 1
+        return ("shift+" if fine else "") + names[self._turn % 2]
+
+    def taps_to(self, x, y):
+        """The taps that take the pointer to (x, y), as near as fine steps go: whole steps
+        first, interleaved so a long way is a straight line, then the fine ones."""
+        x0, y0 = self.at
+        nx, ny = int(round((x - x0) / self.STEP)), int(round((y - y0) / self.STEP))
+        fx = int(round((x - x0 - nx * self.STEP) / self.FINE))
+        fy = int(round((y - y0 - ny * self.STEP) / self.FINE))
+        names, n = [], max(abs(nx), abs(ny))
+        for k in range(1, n + 1):
+            if abs(nx) * k // n > abs(nx) * (k - 1) // n:
+                names.append(self._tap((nx > 0) - (nx < 0), 0, False))
+            if abs(ny) * k // n > abs(ny) * (k - 1) // n:
+                names.append(self._tap(0, (ny > 0) - (ny < 0), False))
+        names += [self._tap((fx > 0) - (fx < 0), 0, True) for _ in range(abs(fx))]
+        names += [self._tap(0, (fy > 0) - (fy < 0), True) for _ in range(abs(fy))]
+        px = min(50.0, max(-50.0, x0 + nx * self.STEP + fx * self.FINE))
+        py = min(75.0, max(0.0, y0 + ny * self.STEP + fy * self.FINE))
+        check(abs(px - x) < 0.2 and abs(py - y) < 0.2, "(%g, %g) is off the picture" % (x, y))
+        self.at = (px, py)
+        return names
+
+    def home_taps(self, margin=10):
+        """Taps that run the pointer into the picture's lower left corner, where it stops:
+        a loaded machine may stretch a tap into a short glide, and what the count lost
+        there is found again."""
+        x, y = self.at
+        names = [self._tap(-1, 0, False) for _ in range(int(x + 50) + margin)]
+        names += [self._tap(0, -1, False) for _ in range(int(y) + margin)]
+        self.at = (-50.0, 0.0)
+        return names
+
+    def move_world(self, x, y):
+        if self.playing:
+            self.send_keys(self.home_taps() + self.taps_to(x, y))
+
+    def move(self, wx, wy):
+        self.move_world(*window_to_world(wx, wy))
+
+    def press(self, button=1):
+        check(button == 1, "the keys hold the left button only")
+        run_tool("xdotool", "windowfocus", "--sync", self.window)
+        run_tool("xdotool", "keydown", "space")
+
+    def release(self, button=1):
+        run_tool("xdotool", "keyup", "space")
+
+    def click(self, wx, wy, button=1):
+        """Space at the place; on the title it only begins play, where Enter is used."""
+        if not self.playing:
+            self.key("Return")
+            self.playing = True
+            return
+        self.move(wx, wy)
+        self.key("space")
+
+    def drag_world(self, points, step=2.0):
+        self.move_world(*points[0])
+        self.press()
+        names = []
+        for point in points[1:]:
+            names += self.taps_to(*point)
+        self.send_keys(names)
+        self.release()
+
+    def select_item(self, index):
+        """The number key of the item's slot, as a click on it."""
+        self.key(str(index + 1))
+
+
 def split_fades(lines, pause=1.0):
     """Split the printed opacity lines into fades. A fade rises from near 0 towards 1 and
     then falls; a new one begins where a falling sequence rises again, or where a line

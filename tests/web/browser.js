@@ -133,7 +133,22 @@ function launchProfile(dir, options = {}) {
   return chromium.launchPersistentContext(dir, { ...launchOptions, ...options });
 }
 
-module.exports = { serve, launch, launchProfile, chromiumPath };
+// runScenario's open and close for a scenario in a fresh Chromium against a server of root.
+function chromiumAndServer(root) {
+  let server = null;
+  return {
+    open: async () => {
+      server = await serve(root);
+      return { browser: await launch(), url: server.url };
+    },
+    close: async (opened) => {
+      if (opened) await opened.browser.close();
+      if (server) server.server.close();
+    },
+  };
+}
+
+module.exports = { serve, launch, launchProfile, chromiumPath, chromiumAndServer };
 
 // --- pictures: images from PNG (the browser's screenshots, the game's files) and PPM (the X server's) ---
 

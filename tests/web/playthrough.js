@@ -5,7 +5,7 @@
 // under the X display (xdotool, import). Screenshots are kept at the same moments.
 'use strict';
 const { spawn, execFileSync } = require('child_process');
-const { decodePng, decodePpm } = require('./browser.js');
+const { decodePng, decodePpm, meanDifference } = require('./browser.js');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const unitsPerPixel = 0.09765625; // 100 world units across 1024 pixels
@@ -112,6 +112,81 @@ class DesktopPlayer {
   kill() { if (this.exitCode === null) this.proc.kill('SIGKILL'); }
 }
 
+// The web page played by keys alone, through the same calls as the mouse's player, so the
+// playthrough below plays it too: the keyboard of the focused canvas, never the mouse or a
+// touch. It counts where the keys have put the game's pointer: a tap is one world unit at
+// once (a quarter with Shift) and no key is held long enough to glide; until play begins
+// the keys move nothing, and before any pointer they start from the picture's middle. A
+// press on an item of the bar is its number key, as a click on the slot.
+class WebKeyPlayer extends WebPlayer {
+  constructor(page) {
+    super(page);
+    this.at = [0, 37.5];
+    this.playing = false;
+    this.item = -1; // the bar's slot the last move aimed at
+    this.turn = 0;
+    this.holding = false; // Space is down
+  }
+  async move(x, y) {
+    const [wx, wy] = [(x - 512) * unitsPerPixel, (768 - y) * unitsPerPixel];
+    this.item = [0, 1, 2, 3].findIndex((i) => Math.hypot(itemCentre(i)[0] - x, itemCentre(i)[1] - y) < 1);
+    // Only a move with the button up sets out from the corner: a held one would drag there.
+    if (this.item < 0 && this.playing) await this.taps([...(this.holding ? [] : this.homeTaps()), ...keyTaps(this, wx, wy)]);
+  }
+  // Taps that run the pointer into the picture's lower left corner, where it stops: a loaded
+  // machine may stretch a tap into a short glide, and what the count lost there is found again.
+  homeTaps(margin = 10) {
+    const list = [];
+    for (let i = Math.floor(this.at[0] + 50) + margin; i > 0; i--) list.push([this.turn++ % 2 ? 'ArrowLeft' : 'a', false]);
+    for (let i = Math.floor(this.at[1]) + margin; i > 0; i--) list.push([this.turn++ % 2 ? 'ArrowDown' : 's', false]);
+    this.at = [-50, 0];
+    return list;
+  }
+  async taps(list) {
+    const keyboard = this.page.keyboard;
+    for (const [name, fine] of list) {
+      if (fine) await keyboard.down('Shift');
+      await keyboard.press(name);
+      if (fine) await keyboard.up('Shift');
+    }
+  }
+  async down() {
+    if (!this.playing) {
+      await this.page.keyboard.press('Enter');
+      this.playing = true;
+    } else if (this.item >= 0) await this.page.keyboard.press(String(this.item + 1));
+    else {
+      await this.page.keyboard.down('Space');
+      this.holding = true;
+    }
+  }
+  async up() {
+    if (this.holding) await this.page.keyboard.up('Space');
+    this.holding = false;
+  }
+}
+
+// The taps that take a key player's pointer from player.at to world (x, y) as near as fine
+// steps go: whole steps interleaved so a long way is a straight line, then the fine ones.
+// Each is [key, fine]; a direction's arrow and letter take turns. player.at moves there.
+function keyTaps(player, x, y) {
+  const names = { '1,0': ['ArrowRight', 'd'], '-1,0': ['ArrowLeft', 'a'], '0,1': ['ArrowUp', 'w'],
+    '0,-1': ['ArrowDown', 's'] };
+  const tap = (dx, dy, fine) => [names[dx + ',' + dy][player.turn++ % 2], fine];
+  const [x0, y0] = player.at;
+  const nx = Math.round(x - x0), ny = Math.round(y - y0);
+  const fx = Math.round((x - x0 - nx) / 0.25), fy = Math.round((y - y0 - ny) / 0.25);
+  const list = [], n = Math.max(Math.abs(nx), Math.abs(ny));
+  for (let k = 1; k <= n; k++) {
+    if (Math.floor(Math.abs(nx) * k / n) > Math.floor(Math.abs(nx) * (k - 1) / n)) list.push(tap(Math.sign(nx), 0, false));
+    if (Math.floor(Math.abs(ny) * k / n) > Math.floor(Math.abs(ny) * (k - 1) / n)) list.push(tap(0, Math.sign(ny), false));
+  }
+  for (let i = 0; i < Math.abs(fx); i++) list.push(tap(Math.sign(fx), 0, true));
+  for (let i = 0; i < Math.abs(fy); i++) list.push(tap(0, Math.sign(fy), true));
+  player.at = [Math.min(50, Math.max(-50, x0 + nx + fx * 0.25)), Math.min(75, Math.max(0, y0 + ny + fy * 0.25))];
+  return list;
+}
+
 // Waits until condition() holds. seconds is how long the game may go without progress (a line
 // it prints that differs from the one before, as a fade's opacity advancing), not a budget for
 // the whole wait: a machine busy with other work slows the game down without failing the test,
@@ -129,6 +204,17 @@ async function waitFor(player, condition, seconds, what) {
     if (Date.now() > deadline) throw new Error('timed out waiting for ' + what + ' (no progress for ' + seconds + ' s)');
     await sleep(50);
   }
+}
+
+// How far the player's screen is from image (0..255) once they match, or 10 s on.
+async function differenceWhenLike(player, image) {
+  const deadline = Date.now() + 10000;
+  let difference = meanDifference(await player.shot(), image);
+  while (difference >= 1 && Date.now() < deadline) {
+    await sleep(100);
+    difference = meanDifference(await player.shot(), image);
+  }
+  return difference;
 }
 
 async function click(player, [x, y]) {
@@ -221,5 +307,5 @@ async function playThrough(player, { onBaby = async () => {}, toScope = false } 
   return shots;
 }
 
-module.exports = { WebPlayer, DesktopPlayer, playThrough, splitFades, worldToWindow, itemCentre, sleep, waitFor, click,
-  dragWorld, sweepRoom, BABY_BESIDE, BABY_BODY, BABY_HEAD };
+module.exports = { WebPlayer, WebKeyPlayer, keyTaps, DesktopPlayer, playThrough, splitFades, worldToWindow, itemCentre, sleep, waitFor, click,
+  differenceWhenLike, dragWorld, sweepRoom, BABY_BESIDE, BABY_BODY, BABY_HEAD };

@@ -12,9 +12,10 @@ const path = require('path');
 
 const [scenario, buildWeb, desktopExe] = process.argv.slice(2);
 require('./ready.js').requireWebBuild(buildWeb);
-const { serve, launch, decodePng, meanDifference, pixel, savePng } = require('./browser.js');
+const { serve, chromiumAndServer, decodePng, meanDifference, pixel, savePng } = require('./browser.js');
 const { check, checkOpacityLines, runScenario } = require('./harness.js');
-const { WebPlayer, DesktopPlayer, playThrough, splitFades, worldToWindow, itemCentre, sleep, click } =
+const { WebPlayer, DesktopPlayer, playThrough, splitFades, worldToWindow, itemCentre, sleep, click,
+  differenceWhenLike } =
   require('./playthrough.js');
 
 // Watches every Web Audio source the page starts, from outside the game.
@@ -103,12 +104,7 @@ async function play(browser, url) {
   await sleep(1000);
   check(meanDifference(await player.shot(), white) < 1, 'the white end did not stay');
   await click(player, [512, 384]);
-  const deadline = Date.now() + 10000;
-  let again = meanDifference(await player.shot(), shots.title);
-  while (again >= 1 && Date.now() < deadline) {
-    await sleep(100);
-    again = meanDifference(await player.shot(), shots.title);
-  }
+  const again = await differenceWhenLike(player, shots.title);
   check(again < 1, 'a click after the end does not show the title (mean difference ' + again.toFixed(1) + ')');
 
   // The same pictures in the same places as on the desktop. The children walk to places of
@@ -270,18 +266,8 @@ async function pictures(browser, url) {
 }
 
 const root = path.resolve(buildWeb);
-let server = null;
 runScenario({
   play: ({ browser, url }) => play(browser, url),
   missing: ({ browser }) => missing(browser, root),
   pictures: ({ browser, url }) => pictures(browser, url),
-}, scenario, {
-  open: async () => {
-    server = await serve(root);
-    return { browser: await launch(), url: server.url };
-  },
-  close: async (opened) => {
-    if (opened) await opened.browser.close();
-    if (server) server.server.close();
-  },
-});
+}, scenario, chromiumAndServer(root));

@@ -14,7 +14,7 @@ const path = require('path');
 
 const [scenario, buildWeb] = process.argv.slice(2);
 require('./ready.js').requireWebBuild(buildWeb);
-const { serve, launch, decodePng, meanDifference, savePng } = require('./browser.js');
+const { chromiumAndServer, decodePng, meanDifference, savePng } = require('./browser.js');
 const { WebPlayer, playThrough, splitFades, worldToWindow, itemCentre, sleep, waitFor } =
   require('./playthrough.js');
 
@@ -422,7 +422,8 @@ async function layout(browser, url) {
       }
       await sleep(500);
       check(meanDifference(await player.shot(), title) < 2, l.name + ': closing the how-to started the game');
-      check(await page.evaluate(() => document.activeElement.id) === 'about-button', l.name + ': Escape left the focus elsewhere');
+      // The keys go back to the game.
+      check(await page.evaluate(() => document.activeElement.id) === 'canvas', l.name + ': Escape left the focus elsewhere');
     }
 
     if (!l.device.hasTouch) {
@@ -562,14 +563,4 @@ const scenarios = {
   hidden: ({ browser, url }) => hidden(browser, url),
 };
 
-let server = null;
-runScenario(scenarios, scenario, {
-  open: async () => {
-    server = await serve(path.resolve(buildWeb));
-    return { browser: await launch(), url: server.url };
-  },
-  close: async (opened) => {
-    if (opened) await opened.browser.close();
-    if (server) server.server.close();
-  },
-});
+runScenario(scenarios, scenario, chromiumAndServer(path.resolve(buildWeb)));
