@@ -19,14 +19,17 @@ namespace {
 // Emscripten's GLUT hands the motion callbacks the pointer's previous position; the game
 // wants where it is now, as the desktop gives it.
 void onWebMotion(int, int) {
+    wakeIdle();
     onMotion(EM_ASM_INT({ return Browser.mouseX; }), EM_ASM_INT({ return Browser.mouseY; }));
 }
 
 void onWebPassiveMotion(int, int) {
+    wakeIdle();
     onPassiveMotion(EM_ASM_INT({ return Browser.mouseX; }), EM_ASM_INT({ return Browser.mouseY; }));
 }
 
 void onWebMouseButton(int button, int state, int x, int y) {
+    wakeIdle();
     if (screenState == Ended) {
         if (state == GLUT_DOWN) newGame();
         return;
@@ -34,7 +37,15 @@ void onWebMouseButton(int button, int state, int x, int y) {
     onMouseButton(button, state, x, y);
 }
 
+void onWebReshape(int width, int height) {
+    wakeIdle();
+    onReshape(width, height);
+}
+
 } // namespace
+
+// The page wakes the resting title when a file arrives and when the tab shows again.
+extern "C" EMSCRIPTEN_KEEPALIVE void cradlewick_wake() { wakeIdle(); }
 
 void endGame() { SoundBank::instance().playMusic(nullptr); }
 
@@ -43,16 +54,21 @@ int main(int argc, char** argv) {
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
     glutCreateWindow("Cradlewick");
     Camera::instance().fixedWindow = false; // the page decides the canvas's size
-    // Redrawing a still title costs a software-rendered page most of each second.
+    // Redrawing a still title costs a software-rendered page most of each second, and even an
+    // idle loop with nothing to draw costs a phone's battery.
     titleRests = true;
 
-    glutReshapeFunc(onReshape);
+    glutReshapeFunc(onWebReshape);
     glutDisplayFunc(onDisplay);
     glutIdleFunc(onIdle);
     glutMotionFunc(onWebMotion);
     glutPassiveMotionFunc(onWebPassiveMotion);
     glutMouseFunc(onWebMouseButton);
 
+    EM_ASM({
+        Module['cradlewickWake'] = function() { _cradlewick_wake(); };
+        document.addEventListener('visibilitychange', Module['cradlewickWake']);
+    });
     FrameClock::instance();
     startUp();
     onReshape(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
