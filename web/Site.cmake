@@ -3,8 +3,8 @@
 cmake_minimum_required(VERSION 3.16)
 # Run by the build in the site's folder (cmake -P), once the code is linked: names the build by
 # what its files hold, writes files.js (the pictures and sounds with their sizes) and the
-# service worker with the build's lists (every file with its size), and packs the site into
-# cradlewick-web.zip.
+# service worker with the build's lists (every file with its size), writes .gz and .br beside
+# the files that compress, and packs the site into cradlewick-web.zip.
 #   -DSOURCE=<source dir>; the lists of files come from site-lists.cmake, which the
 # configuration writes.
 include(site-lists.cmake)
@@ -41,9 +41,12 @@ string(REPLACE "@CORE@" "${core_quoted}" worker "${worker}")
 string(REPLACE "@SIZES@" "${sizes_quoted}" worker "${worker}")
 file(WRITE sw.js "${worker}")
 
+set(to_compress ${CORE} files.js sw.js)
+include(${SOURCE}/web/Compress.cmake)
+
 file(REMOVE cradlewick-web.zip)
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf cradlewick-web.zip --format=zip
-  ${CORE} ${MEDIA} files.js sw.js RESULT_VARIABLE failed)
+  ${CORE} ${MEDIA} files.js sw.js ${compressed} RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "could not pack cradlewick-web.zip")
 endif()

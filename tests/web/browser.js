@@ -11,7 +11,7 @@ const { chromium } = require('playwright-core');
 
 const types = {
   '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-  '.png': 'image/png', '.mp3': 'audio/mpeg', '.wav': 'audio/wav', '.zip': 'application/zip',
+  '.png': 'image/png', '.webp': 'image/webp', '.mp3': 'audio/mpeg', '.wav': 'audio/wav', '.zip': 'application/zip',
   '.webmanifest': 'application/manifest+json',
 };
 
@@ -23,8 +23,10 @@ const types = {
 // requests, one fault each, then the file: 'drop' (the connection closes, nothing sent),
 // 'stall' (headers and half the body, then nothing), 500, 404, 'portal' (a 200 HTML page, as
 // a captive portal sends), 'short' (the file less its last byte); fault(path, [...]) sets
-// them later. down(true) drops every request until down(false). served: the bytes sent for
-// each path; asked: requests per path.
+// them later. down(true) drops every request until down(false). A file the build compressed
+// (a .br or .gz beside it) is sent compressed to a browser that accepts it, with
+// Content-Encoding and Vary, unless a fault or damage is to be done to its bytes. served: the
+// bytes sent for each path (compressed, as they went); asked: requests per path.
 function serve(root, { missing = [], damaged = [], held = [], folder = '', faults = {} } = {}) {
   const served = {}, asked = {};
   const gates = {};
@@ -60,15 +62,22 @@ function serve(root, { missing = [], damaged = [], held = [], folder = '', fault
       response.end();
       return;
     }
-    const stat = fs.statSync(file);
-    const tag = `"${stat.size}-${Math.floor(stat.mtimeMs)}"`;
+    const encodings = [['br', '.br'], ['gzip', '.gz']].filter(([, ext]) => fs.existsSync(file + ext));
+    const allowed = (request.headers['accept-encoding'] || '').split(',').map((e) => e.trim().split(';'))
+      .filter(([, q]) => !q || !/^\s*q=0(\.0*)?\s*$/.test(q)).map(([e]) => e.toLowerCase());
+    const encoding = !fault && !damaged.includes(name) && encodings.find(([e]) => allowed.includes(e));
+    const sent = encoding ? file + encoding[1] : file;
+    const stat = fs.statSync(sent);
+    const tag = `"${stat.size}-${Math.floor(stat.mtimeMs)}${encoding ? '-' + encoding[0] : ''}"`;
     const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
       'Cache-Control': 'max-age=3600', ETag: tag };
+    if (encodings.length) headers.Vary = 'Accept-Encoding';
+    if (encoding) headers['Content-Encoding'] = encoding[0];
     if (!fault && request.headers['if-none-match'] === tag) {
       response.writeHead(304, headers);
       return response.end();
     }
-    let bytes = fs.readFileSync(file);
+    let bytes = fs.readFileSync(sent);
     if (damaged.includes(name)) {
       bytes = Buffer.from(bytes);
       for (let i = 16; i < bytes.length; i++) bytes[i] = (i * 37) & 255;
