@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The files the game asked for, fetched in the order it asked, a few at once, and how far the
+// files of the stages up to one have come.
+(function (name, part) {
+  if (typeof module === 'object' && module.exports) module.exports = part;
+  else (self.cradlewickParts = self.cradlewickParts || {})[name] = part;
+})('stageQueue', (function () {
+  'use strict';
+
+  function settled(e) { return e.state === 'in' || e.state === 'failed'; }
+
+  // work(path, entry, fetched) fetches and decodes one file; it calls fetched() once the bytes
+  // are in (the file's place among the fetches is then free while it decodes) and settles true
+  // when the file is in, false when it never comes. arrived(path) follows each file's end.
+  function make(mostAtOnce, work, arrived) {
+    // path: { stage, state ('waiting', 'fetching', 'in', 'failed'), got, trouble, ... }
+    var entries = {};
+    var waiting = [];
+    var fetching = 0;
+
+    function start(path) {
+      var entry = entries[path];
+      entry.state = 'fetching';
+      fetching++;
+      var fetched = false;
+      function free() {
+        if (fetched) return;
+        fetched = true;
+        fetching--;
+        next();
+      }
+      work(path, entry, free).then(function (ok) {
+        entry.state = ok ? 'in' : 'failed';
+        entry.trouble = false;
+        free();
+        arrived(path);
+        next();
+      });
+    }
+
+    function next() {
+      while (fetching < mostAtOnce && waiting.length) start(waiting.shift());
+    }
+
+    return {
+      entries: entries,
+      request: function (path, stage) {
+        if (entries[path]) return;
+        entries[path] = { stage: stage, state: 'waiting', got: 0, picture: null, tries: 0, odd: 0, trouble: false,
+          unlisted: false };
+        waiting.push(path);
+        next();
+      },
+      settled: function (path) { return !!entries[path] && settled(entries[path]); },
+      // How many files of the stages up to this one are still on their way.
+      missing: function (upTo) {
+        var count = 0;
+        for (var path in entries) if (entries[path].stage <= upTo && !settled(entries[path])) count++;
+        return count;
+      },
+      // The files of the stages up to `upTo`: their listed bytes (total), the bytes in (got),
+      // whether all are settled and whether any waits out a fault (stuck).
+      progress: function (upTo, sizes) {
+        var total = 0, got = 0, all = true, stuck = false;
+        for (var path in entries) {
+          var e = entries[path];
+          if (e.stage > upTo) continue;
+          var size = sizes[path] || 1;
+          total += size;
+          got += settled(e) ? size : Math.min(e.got, size);
+          all = all && settled(e);
+          stuck = stuck || e.trouble;
+        }
+        return { total: total, got: got, all: all, stuck: stuck };
+      },
+    };
+  }
+
+  return { make: make };
+})());
