@@ -34,7 +34,7 @@ file(GLOB sounds RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
 # The page's scripts, in the order they run, go out as one file (page-scripts.js): one request
 # where there were many. A new script is added here.
 set(page_scripts page.js touch.js notice.js title.js retry.js build-list.js fetch-one.js decode.js
-  stage-queue.js strip.js updates.js loader.js)
+  decode-order.js stage-queue.js strip.js updates.js loader.js)
 set(page_files page.css manifest.webmanifest
   icons/icon-192.png icons/icon-512.png icons/favicon-32.png icons/apple-touch-icon.png)
 

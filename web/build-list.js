@@ -8,13 +8,21 @@
 })('buildList', (function () {
   'use strict';
 
-  var types = { png: /^image\/png/, mp3: /^audio\/(mpeg|mp3)/, wav: /^audio\/(x-|vnd\.)?wave?\b/ };
+  var types = { png: /^image\/png/, webp: /^image\/webp/, mp3: /^audio\/(mpeg|mp3)/, wav: /^audio\/(x-|vnd\.)?wave?\b/ };
 
   // sizes: { path: bytes } for every file the build lists.
   function make(sizes) {
     return {
       sizes: sizes,
       listed: function (path) { return sizes[path] !== undefined; },
+      // The name a file is served under: a picture the build wrote as WebP is asked for by its
+      // PNG's name.
+      served: function (path) {
+        var webp = path.replace(/\.png$/, '.webp');
+        return sizes[path] === undefined && sizes[webp] !== undefined ? webp : path;
+      },
+      // The game's name of a served file.
+      named: function (path) { return path.replace(/\.webp$/, '.png'); },
       // Whether a Content-Type fits the kind of file the path names (an HTML page fits only a page).
       typeFits: function (path, type) {
         var kind = types[path.split('.').pop()];

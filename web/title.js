@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The title before the game's code runs: the page's head asked for the title picture with the
-// code and the wasm, and the picture is shown over the canvas, in the same box, as soon as it
-// is decoded. The game's first frame draws the same title beneath it, and then it goes. A
+// code and the wasm, and the picture is shown over the canvas, in the same box, as soon as the
+// loader has its bytes and it is decoded. The game's first frame draws the same title beneath it, and then it goes. A
 // press on it is kept and given to the game once the game can take it; a press starts play.
 (function () {
   'use strict';
@@ -14,24 +14,23 @@
   var press = null; // where the player pressed the early title
   var over = false; // the game took over
 
-  // The loader takes the title from here rather than asking the network again.
-  var bytes = fetch(path).then(function (response) {
-    if (!response.ok) throw new Error('HTTP ' + response.status);
-    return response.blob();
-  });
-  window.cradlewickEarlyTitle = { path: path, blob: bytes };
-
-  bytes.then(function (blob) {
+  // The loader hands over the title's bytes as they arrive (the fetch the head began), and is
+  // told when the picture is on screen (or will not be).
+  var early = window.cradlewickEarlyTitle = { path: path, onShown: null, show: show };
+  function show(blob) {
     if (over) return;
     var url = URL.createObjectURL(blob);
     picture.src = url;
     // Shown once decoded, in one step: never half a picture.
-    return (picture.decode ? picture.decode() : Promise.resolve()).then(function () {
-      if (!over) picture.hidden = false;
-    }).finally(function () { URL.revokeObjectURL(url); });
-  }).catch(function (e) {
-    console.warn('cradlewick: no early title (' + (e && e.message || e) + ')');
-  });
+    (picture.decode ? picture.decode() : Promise.resolve()).then(function () {
+      if (over) return;
+      picture.hidden = false;
+      requestAnimationFrame(function () { if (early.onShown) early.onShown(); });
+    }).catch(function (e) {
+      console.warn('cradlewick: no early title (' + (e && e.message || e) + ')');
+      if (early.onShown) early.onShown(); // the game's own title then comes first
+    }).then(function () { URL.revokeObjectURL(url); });
+  }
 
   picture.addEventListener('pointerdown', function (e) {
     e.preventDefault();
