@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Cradlewick developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Included by Site.cmake: writes a .gz and a .br beside each of the site's files that text or
-# code makes compressible (the page, its scripts and lists, the code, the wasm), where it comes
-# out smaller, so that a host can send them as they are (Content-Encoding). Pictures and
-# sounds are compressed already. Sets `compressed` to the files written.
+# Included by Site.cmake: writes a .gz and a .br beside each of the site's files that may
+# compress (the page, its scripts and lists, the code, the wasm, and the sounds, whose frames
+# still give a few per cent), where it comes out smaller, so that a host can send them as they
+# are (Content-Encoding). Pictures are compressed as well as they can be already. Sets
+# `compressed` to the files written.
 find_program(GZIP gzip)
 find_program(BROTLI brotli)
 if(NOT GZIP OR NOT BROTLI)
@@ -11,7 +12,7 @@ if(NOT GZIP OR NOT BROTLI)
 endif()
 set(compressed "")
 foreach(f ${to_compress})
-  if(NOT f MATCHES "\\.(html|css|js|wasm|webmanifest)$")
+  if(NOT f MATCHES "\\.(html|css|js|wasm|webmanifest|mp3|wav)$")
     continue()
   endif()
   file(REMOVE ${f}.gz ${f}.br)

@@ -41,12 +41,15 @@ string(REPLACE "@CORE@" "${core_quoted}" worker "${worker}")
 string(REPLACE "@SIZES@" "${sizes_quoted}" worker "${worker}")
 file(WRITE sw.js "${worker}")
 
-set(to_compress ${CORE} files.js sw.js)
+set(to_compress ${CORE} ${MEDIA} files.js sw.js)
 include(${SOURCE}/web/Compress.cmake)
 
+# The zip keeps the compressed code and page; the sounds' few per cent are not worth doubling it.
+set(zipped ${compressed})
+list(FILTER zipped EXCLUDE REGEX "\\.(mp3|wav)\\.(gz|br)$")
 file(REMOVE cradlewick-web.zip)
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf cradlewick-web.zip --format=zip
-  ${CORE} ${MEDIA} files.js sw.js ${compressed} RESULT_VARIABLE failed)
+  ${CORE} ${MEDIA} files.js sw.js ${zipped} RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "could not pack cradlewick-web.zip")
 endif()

@@ -23,11 +23,24 @@ const types = {
 // requests, one fault each, then the file: 'drop' (the connection closes, nothing sent),
 // 'stall' (headers and half the body, then nothing), 500, 404, 'portal' (a 200 HTML page, as
 // a captive portal sends), 'short' (the file less its last byte); fault(path, [...]) sets
-// them later. down(true) drops every request until down(false). A file the build compressed
+// them later (files are named as the game names them: a picture served as WebP by its PNG's
+// name). down(true) drops every request until down(false). A file the build compressed
 // (a .br or .gz beside it) is sent compressed to a browser that accepts it, with
 // Content-Encoding and Vary, unless a fault or damage is to be done to its bytes. served: the
 // bytes sent for each path (compressed, as they went); asked: requests per path.
+// The name a build serves a file under: the game names its pictures .png, and the build may
+// write one as .webp.
+function servedName(root, name) {
+  const webp = name.replace(/\.png$/, '.webp');
+  return !fs.existsSync(path.join(root, name)) && fs.existsSync(path.join(root, webp)) ? webp : name;
+}
+
 function serve(root, { missing = [], damaged = [], held = [], folder = '', faults = {} } = {}) {
+  // Files named as the game names them are those the build serves.
+  missing = missing.map((n) => servedName(root, n));
+  damaged = damaged.map((n) => servedName(root, n));
+  held = held.map((n) => servedName(root, n));
+  faults = Object.fromEntries(Object.entries(faults).map(([n, list]) => [servedName(root, n), list]));
   const served = {}, asked = {};
   const gates = {};
   const pending = Object.fromEntries(Object.entries(faults).map(([name, list]) => [name, [...list]]));
@@ -37,7 +50,9 @@ function serve(root, { missing = [], damaged = [], held = [], folder = '', fault
     gates[name] = {};
     gates[name].open = new Promise((resolve) => { gates[name].release = resolve; });
   }
-  const release = (name) => Object.entries(gates).forEach(([n, g]) => { if (!name || n === name) g.release(); });
+  const release = (name) => Object.entries(gates).forEach(([n, g]) => {
+    if (!name || n === servedName(root, name)) g.release();
+  });
   const server = http.createServer(async (request, response) => {
     let name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '');
     const outside = !name.startsWith(folder); // nothing is served outside the folder
@@ -106,7 +121,7 @@ function serve(root, { missing = [], damaged = [], held = [], folder = '', fault
     close();
   };
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
-    const fault = (name, list) => { pending[name] = [...list]; };
+    const fault = (name, list) => { pending[servedName(root, name)] = [...list]; };
     resolve({ server, served, asked, release, down, fault, url: `http://127.0.0.1:${server.address().port}/${folder}` });
   }));
 }
@@ -132,7 +147,7 @@ function launchProfile(dir, options = {}) {
   return chromium.launchPersistentContext(dir, { ...launchOptions, ...options });
 }
 
-module.exports = { serve, launch, launchProfile, chromiumPath };
+module.exports = { serve, servedName, launch, launchProfile, chromiumPath };
 
 // --- pictures: images from PNG (the browser's screenshots, the game's files) and PPM (the X server's) ---
 

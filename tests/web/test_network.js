@@ -21,7 +21,7 @@ const path = require('path');
 
 const [scenario, buildWeb] = process.argv.slice(2);
 require('./ready.js').requireWebBuild(buildWeb, 'sw.js');
-const { serve, launch } = require('./browser.js');
+const { serve, servedName, launch } = require('./browser.js');
 const { check, runScenario } = require('./harness.js');
 const { worldToWindow, sleep, waitFor, click } = require('./playthrough.js');
 const { openPage, newContext, drawn, playBaby, checkBabyDrawn, firstFadeOver, settle, copySite, rebuildSite,
@@ -167,8 +167,9 @@ async function netFaults(browser) {
     await firstFadeOver(player);
     const tween = await player.shot();
     check(drawn(tween, worldToWindow(-40, 70)), 'the stalled room is a plain square');
-    check(asked[stalled] > faults[stalled].length, 'the stalled room was asked for ' + asked[stalled] + ' times');
-    check(asked[gone] === 1, 'the missing file was asked for ' + asked[gone] + ' times');
+    const askedFor = (name) => asked[servedName(root, name)];
+    check(askedFor(stalled) > faults[stalled].length, 'the stalled room was asked for ' + askedFor(stalled) + ' times');
+    check(askedFor(gone) === 1, 'the missing file was asked for ' + askedFor(gone) + ' times');
     check(player.warnings.some((w) => w.includes('cannot load ' + gone)), 'the missing file was not reported');
     const failed = loadWarnings(player).filter((w) => !w.includes(gone));
     check(failed.length === 0, 'files given up: ' + failed.join('; '));
