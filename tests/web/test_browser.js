@@ -14,6 +14,7 @@ const [scenario, buildWeb, desktopExe] = process.argv.slice(2);
 require('./ready.js').requireWebBuild(buildWeb);
 const { serve, launch, decodePng, meanDifference, pixel, savePng } = require('./browser.js');
 const { check, checkOpacityLines, runScenario } = require('./harness.js');
+const { watchLoader } = require('./site.js');
 const { WebPlayer, DesktopPlayer, playThrough, splitFades, worldToWindow, itemCentre, sleep, click } =
   require('./playthrough.js');
 
@@ -189,21 +190,7 @@ async function missing(browser, root) {
 // into: pictures are uploaded, as base levels, in the order they were taken.
 const watchPictureUploads = () => {
   window.pictureUploads = [];
-  const taken = [];
-  let loader;
-  Object.defineProperty(window, 'cradlewickLoader', {
-    configurable: true,
-    get: () => loader,
-    set: (value) => {
-      loader = value;
-      const take = value.take;
-      value.take = (name) => {
-        const picture = take(name);
-        if (picture) taken.push(name);
-        return picture;
-      };
-    },
-  });
+  const taken = window.loaderTaken; // watchLoader's
   for (const context of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
     if (!context) continue;
     const upload = context.prototype.texImage2D;
@@ -249,6 +236,7 @@ async function pictures(browser, url) {
   const files = fs.readdirSync(path.join(root, 'images')).filter((f) => /\.(png|webp)$/.test(f))
     .map((f) => 'images/' + f.replace(/\.webp$/, '.png'));
   const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+  await page.addInitScript(watchLoader);
   await page.addInitScript(watchPictureUploads);
   const player = new WebPlayer(page);
   await player.start(url);

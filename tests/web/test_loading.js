@@ -24,7 +24,7 @@ const [scenario, buildWeb] = process.argv.slice(2);
 require('./ready.js').requireWebBuild(buildWeb, 'sw.js');
 const { serve, launch, decodePng, meanDifference } = require('./browser.js');
 const { check, runScenario } = require('./harness.js');
-const { watchFrames } = require('./site.js');
+const { watchFrames, watchLoader } = require('./site.js');
 const { sleep } = require('./playthrough.js');
 
 const root = path.resolve(buildWeb);
@@ -140,37 +140,19 @@ function pageFiles() {
   return ['index.html', ...new Set(names)];
 }
 
-// The stages the game asks its files for, noted from outside as the loader is asked.
-const watchRequests = () => {
-  window.asked = {};
-  let loader;
-  Object.defineProperty(window, 'cradlewickLoader', {
-    configurable: true,
-    get: () => loader,
-    set: (value) => {
-      loader = value;
-      const request = value.request;
-      value.request = (name, stage) => {
-        if (!(name in window.asked)) window.asked[name] = stage;
-        return request(name, stage);
-      };
-    },
-  });
-};
-
 async function bytes(browser) {
   const { server, url } = await serve(root);
   try {
     const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
     await page.addInitScript(watchFrames);
-    await page.addInitScript(watchRequests);
+    await page.addInitScript(watchLoader);
     await page.goto(url);
     await page.waitForFunction(() => window.titleShown, null, { timeout: 120000 });
     const box = await page.locator('#canvas').boundingBox();
     await page.mouse.click(box.x + 150, box.y + 200);
     await page.waitForFunction(() => window.playShown && window.cradlewickLoader.missing(99) === 0, null,
       { timeout: 120000 });
-    const asked = await page.evaluate(() => window.asked);
+    const asked = await page.evaluate(() => window.loaderAsked);
     await page.close();
     const listed = fs.readFileSync(path.join(root, 'files.js'), 'utf8').match(/"[^"]+"/g).map((q) => q.slice(1, -1));
     const servedAs = (name) => listed.find((f) => f.replace(/\.webp$/, '.png') === name) || name;
