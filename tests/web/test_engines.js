@@ -201,6 +201,15 @@ async function playEngine(driver, server, name) {
   savePng(title, path.join(shots, `engine-${name}-title.png`));
   savePng(tween, path.join(shots, `engine-${name}-tween.png`));
 
+  // Every picture the site serves, WebP or PNG, decoded as the loader decodes it and uploaded
+  // as the game uploads it, holds the desktop PNG's pixels in this engine too.
+  const table = JSON.parse(fs.readFileSync(path.join(__dirname, 'picture-pixels.json'), 'utf8'));
+  const digests = await player.value(`(${pictureDigests})()`);
+  const wrong = Object.entries(digests).filter(([served, d]) => table[served.replace(/\.webp$/, '.png')] !== d);
+  check(Object.keys(digests).length === Object.keys(table).filter((n) => n.startsWith('images/')).length,
+    'not every picture was compared: ' + Object.keys(digests).length);
+  check(wrong.length === 0, 'pictures whose pixels differ: ' + wrong.map(([n]) => n).join(', '));
+
   // The worker installed on the first visit keeps the page, the code and the title: the
   // reload is the worker's, and none of them comes from the server again.
   await player.waitUntil('navigator.serviceWorker.getRegistration().then((r) => !!(r && r.active && r.active.state === "activated"))',
@@ -216,6 +225,31 @@ async function playEngine(driver, server, name) {
   check(errors.length === 0, 'console errors: ' + errors.slice(0, 3).join(' | '));
   console.log(`  ${name}: ${await driver.version()}; picture ${Math.round(player.box.width)}x${Math.round(player.box.height)}; ` +
     `${player.lines.length} opacity lines; sounds ${JSON.stringify(sound.sounds)}`);
+}
+
+// In the page: each listed picture's RGBA as a texture holds it, 'WxH sha256'.
+async function pictureDigests() {
+  const gl = document.createElement('canvas').getContext('webgl');
+  const out = {};
+  for (const [name] of window.cradlewickFiles.filter(([n]) => /^images\//.test(n))) {
+    const bitmap = await cradlewickParts.decode.picture(await (await fetch(name)).blob());
+    const texture = gl.createTexture();
+    gl.bindTexture(gl.TEXTURE_2D, texture);
+    gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+    gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
+    const framebuffer = gl.createFramebuffer();
+    gl.bindFramebuffer(gl.FRAMEBUFFER, framebuffer);
+    gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
+    const pixels = new Uint8Array(bitmap.width * bitmap.height * 4);
+    gl.pixelStorei(gl.PACK_ALIGNMENT, 1);
+    gl.readPixels(0, 0, bitmap.width, bitmap.height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+    gl.deleteFramebuffer(framebuffer);
+    gl.deleteTexture(texture);
+    const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', pixels));
+    out[name] = bitmap.width + 'x' + bitmap.height + ' ' + Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join('');
+  }
+  return out;
 }
 
 function meanAbs(a, b) {
