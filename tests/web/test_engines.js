@@ -232,7 +232,9 @@ async function pictureDigests() {
   const gl = document.createElement('canvas').getContext('webgl');
   const out = {};
   for (const [name] of window.cradlewickFiles.filter(([n]) => /^images\//.test(n))) {
-    const bitmap = await cradlewickParts.decode.picture(await (await fetch(name)).blob());
+    const blob = await (await fetch(name)).blob();
+    const bitmap = await (window.cradlewickParts ? cradlewickParts.decode.picture(blob) :
+      createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' }));
     const texture = gl.createTexture();
     gl.bindTexture(gl.TEXTURE_2D, texture);
     gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
