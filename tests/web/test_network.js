@@ -177,8 +177,8 @@ async function netFaults(browser) {
     await allIn(page);
     const kept = await cached(page), listed = listedOf(root);
     checkCacheHonest(kept, listed, 'after the faults');
-    for (const f of Object.keys(faults)) check(kept[f], f + ' was not kept once it came whole');
-    check(!kept[gone], 'the missing file was kept');
+    for (const f of Object.keys(faults)) check(kept[servedName(root, f)], f + ' was not kept once it came whole');
+    check(!kept[servedName(root, gone)], 'the missing file was kept');
     await context.close();
   } finally {
     server.close();
