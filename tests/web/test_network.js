@@ -119,7 +119,8 @@ async function netDrop(browser) {
     await firstFadeOver(player);
     check(drawn(await player.shot(), worldToWindow(-40, 70)), 'after the drop, the tween\'s room is a plain square');
     check(loadWarnings(player).length === 0, 'files were given up: ' + loadWarnings(player).join('; '));
-    const sounds = await page.evaluate(() => Module.audio.context && Object.keys(Module.audio.buffers));
+    // The baby's music was let go of with its stage; its seam stays noted.
+    const sounds = await page.evaluate(() => Module.audio.context && Object.keys(Module.audio.seams));
     check(!sounds || sounds.some((s) => /babyBGm/.test(s)), 'the baby\'s music never came: ' + sounds);
     // Kept whole for offline play.
     await allIn(page);
