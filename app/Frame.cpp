@@ -29,6 +29,7 @@
 namespace {
 
 bool playRequested = false; // the title was clicked before everything was loaded
+bool idleResting = false;   // the still title stopped the idle loop
 bool titleOnScreen = false; // the last frame drawn was the title, in the window's present size
 
 // The whole window black where the picture leaves bars, then the picture's own area as usual.
@@ -191,10 +192,19 @@ void onIdle() {
     }
     if (titleRests && screenState == Title && titleOnScreen) {
         FrameClock::instance().tick(); // play's first step is one frame long, not the rest's
+        glutIdleFunc(nullptr);         // nothing to do until something wakes it
+        idleResting = true;
         return;
     }
     FrameClock::instance();
     glutPostRedisplay();
+}
+
+void wakeIdle() {
+    if (windowClosed || !windowShown || !idleResting) return;
+    idleResting = false;
+    FrameClock::instance().tick(); // the rest is no step of play
+    glutIdleFunc(onIdle);
 }
 
 void onWindowStatus(int state) {

@@ -13,7 +13,9 @@ extern ScreenState screenState;
 extern GLUquadric* scopeQuadric; // the gun scope's disk
 extern bool windowClosed;        // set by onClose; every callback stands down after it
 extern bool windowShown;         // not iconified or fully covered: frames are wanted
-extern bool titleRests; // the still title is drawn once, and again only when the window changes
+// The still title is drawn once, and again only when the window changes; meanwhile the idle
+// loop stops until wakeIdle.
+extern bool titleRests;
 
 // Graphics state, the title picture, clips and the first stage, with the window's context
 // current; the other pictures and the sounds load while the title shows (AssetLoader).
@@ -28,6 +30,8 @@ void drawScopeView();
 void onReshape(int width, int height);
 void onDisplay();
 void onIdle();
+// Something may have changed (input, the window, a file arrived): the idle loop runs again.
+void wakeIdle();
 void onClose();
 // Iconified or fully covered: no frames and the sound paused, until it shows again.
 void onWindowStatus(int state);

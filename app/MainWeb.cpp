@@ -20,10 +20,12 @@ namespace {
 // Emscripten's GLUT hands the motion callbacks the pointer's previous position; the game
 // wants where it is now, as the desktop gives it.
 void onWebMotion(int, int) {
+    wakeIdle();
     onMotion(EM_ASM_INT({ return Browser.mouseX; }), EM_ASM_INT({ return Browser.mouseY; }));
 }
 
 void onWebPassiveMotion(int, int) {
+    wakeIdle();
     onPassiveMotion(EM_ASM_INT({ return Browser.mouseX; }), EM_ASM_INT({ return Browser.mouseY; }));
 }
 
@@ -33,6 +35,7 @@ void onWebIdle() {
 }
 
 void onWebMouseButton(int button, int state, int x, int y) {
+    wakeIdle();
     if (screenState == Ended) {
         if (state == GLUT_DOWN) newGame();
         return;
@@ -40,7 +43,15 @@ void onWebMouseButton(int button, int state, int x, int y) {
     onMouseButton(button, state, x, y);
 }
 
+void onWebReshape(int width, int height) {
+    wakeIdle();
+    onReshape(width, height);
+}
+
 } // namespace
+
+// The page wakes the resting title when a file arrives and when the tab shows again.
+extern "C" EMSCRIPTEN_KEEPALIVE void cradlewick_wake() { wakeIdle(); }
 
 void endGame() { SoundBank::instance().playMusic(nullptr); }
 
@@ -49,10 +60,11 @@ int main(int argc, char** argv) {
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
     glutCreateWindow("Cradlewick");
     Camera::instance().fixedWindow = false; // the page decides the canvas's size
-    // Redrawing a still title costs a software-rendered page most of each second.
+    // Redrawing a still title costs a software-rendered page most of each second, and even an
+    // idle loop with nothing to draw costs a phone's battery.
     titleRests = true;
 
-    glutReshapeFunc(onReshape);
+    glutReshapeFunc(onWebReshape);
     glutDisplayFunc(onDisplay);
     glutIdleFunc(onWebIdle);
     glutMotionFunc(onWebMotion);
@@ -60,6 +72,10 @@ int main(int argc, char** argv) {
     glutMouseFunc(onWebMouseButton);
     takeKeys();
 
+    EM_ASM({
+        Module['cradlewickWake'] = function() { _cradlewick_wake(); };
+        document.addEventListener('visibilitychange', Module['cradlewickWake']);
+    });
     FrameClock::instance();
     startUp();
     onReshape(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));

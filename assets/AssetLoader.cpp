@@ -174,13 +174,13 @@ bool loadingStep() {
     int taken[maxJobs];
     int count = 0;
     if (!workers) {
-        // No threads: decode here the files that have arrived, in queue order, for a few
-        // milliseconds a step.
+        // No threads: decode and take here the files that have arrived, in queue order, for
+        // a few milliseconds a step; the uploads count in the time, so that no step is long.
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(8);
         for (int i = firstOpen; i < queued && std::chrono::steady_clock::now() < until; ++i)
             if (!jobs[i].done && fileArrived(jobs[i].path)) {
-                taken[count++] = i;
                 decode(jobs[i]);
+                take(i);
             }
     } else {
         std::unique_lock<std::mutex> lock(mutex);

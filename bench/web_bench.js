@@ -5,13 +5,16 @@
 // the scope view against an empty page's requestAnimationFrame in the same run, with CPU
 // time per frame. The game carries no instrumentation: an init script wraps WebGL's clear
 // (one per game frame) and requestAnimationFrame from outside.
-// With --networks: loading under two emulated networks instead (first visit with the cache
-// disabled, then visits served by the service worker). With --rest: the page's main-thread
+// With --networks: first visits (cache disabled) on four emulated lines and devices instead:
+// the title and the baby stage on screen, the bytes received before each, and the longest
+// main-thread task after the title; with --before DIR an older build beside this one, in turn,
+// in the same run. With --rest: the page's main-thread
 // time a second on the still title against the playing baby stage, and where the audio output
 // opens against the title's first paint; then Lighthouse's scores, performance included.
 // With --faults: how long after the network comes back the game goes on, when the connection
 // drops at the title (the browser says it is offline) and when the host alone goes away.
-//   node bench/web_bench.js [--build-web DIR] [--seconds S] [--rounds N] [--networks | --rest | --faults]
+//   node bench/web_bench.js [--build-web DIR] [--seconds S] [--rounds N] [--loads N]
+//     [--networks [--before DIR] | --rest | --faults]
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -68,7 +71,7 @@ requestAnimationFrame(tick);
 // and no game: a 1024x768 canvas (depth, stencil, no antialiasing) showing the room, the
 // baby's body and face, the bar and two items at their sizes on screen, blended, each frame.
 const floorPage = `<!DOCTYPE html><html><body style="margin:0">
-<canvas id="c" width="1024" height="768"></canvas><script>
+<canvas id="c" width="1024" height="768"></canvas><script src="files.js"></script><script>
 window.benchFrames = [];
 const gl = document.getElementById('c').getContext('webgl', { antialias: false, depth: true, stencil: true });
 const vs = 'attribute vec2 p; attribute vec2 t; uniform vec4 r; varying vec2 v;' +
@@ -93,7 +96,10 @@ const sprites = [['background', 0, 0, 819, 768], ['baby-body', 257, 307, 307, 30
   ['baby-sleepy_neutral', 257, 180, 307, 307], ['palette', 819, 0, 205, 768],
   ['hand', 827, 10, 189, 189], ['hand_strike', 827, 202, 189, 189]];
 const textures = {};
-Promise.all(sprites.map(([name]) => fetch('images/' + name + '.png').then((x) => x.blob())
+// Each picture as the site serves it (WebP or PNG).
+const served = (name) => (window.cradlewickFiles || []).map((f) => f[0]).find((f) => f.startsWith('images/' + name + '.')) ||
+  'images/' + name + '.png';
+Promise.all(sprites.map(([name]) => fetch(served(name)).then((x) => x.blob())
   .then((b) => createImageBitmap(b, { premultiplyAlpha: 'none' })).then((image) => {
     const t = gl.createTexture(); gl.bindTexture(gl.TEXTURE_2D, t);
     for (const [k, v] of [[gl.TEXTURE_MIN_FILTER, gl.LINEAR], [gl.TEXTURE_MAG_FILTER, gl.LINEAR],
@@ -180,27 +186,78 @@ async function openGame(browser, url, query) {
 let raised = false;
 try { os.setPriority(-10); raised = true; } catch (e) { /* not allowed */ }
 
+// The issue's four lines and devices: no limit on a desktop CPU and on one slowed 4x (a low-end
+// phone), Lighthouse's mobile settings, and a slow line; phones are 667x375 in landscape, at a
+// pixel ratio of 2, by touch.
+const phone = { viewport: { width: 667, height: 375 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const desktop = { viewport: { width: 1024, height: 900 } };
 const networks = [
-  { name: '10 Mbit/s, 40 ms', latency: 40, bytesPerSecond: 10e6 / 8 },
-  { name: '4 Mbit/s, 80 ms', latency: 80, bytesPerSecond: 4e6 / 8 },
+  { name: 'no limit, desktop CPU', cpu: 1, device: desktop },
+  { name: 'no limit, CPU 4x', cpu: 4, device: desktop },
+  { name: '1.6 Mbit/s, 150 ms, phone, CPU 4x', latency: 150, bytesPerSecond: 1.6e6 / 8, cpu: 4, device: phone },
+  { name: '0.5 Mbit/s, 300 ms, phone', latency: 300, bytesPerSecond: 0.5e6 / 8, cpu: 1, device: phone },
 ];
 
-// One load on an emulated network: navigation to the title on screen, to the baby stage on
-// screen after a click at the title's first sight, and to the last picture or sound received.
-async function loadOnce(context, url, network) {
+// The title on screen, whichever shows it first: the page's own picture (a build that has
+// one) or the game's first frame; and every main-thread task of 50 ms or more.
+const watchLoading = () => {
+  window.benchTasks = [];
+  if (window.PerformanceObserver && PerformanceObserver.supportedEntryTypes.includes('longtask')) {
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.benchTasks.push([e.startTime, e.duration]);
+    }).observe({ type: 'longtask', buffered: true });
+  }
+  const look = (t) => {
+    const early = document.getElementById('early-title');
+    if (early && !early.hidden && early.complete) window.benchEarlyTitle = t;
+    else if (window.benchTitleShown === undefined) requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+};
+
+// One first visit: navigation to the title on screen, to the baby stage on screen after a
+// click or tap at the title's first sight, and to the last picture or sound received; the
+// bytes received by then (as sent, compressed or not, headers included), and the longest
+// main-thread task after the title.
+async function loadOnce(browser, url, network) {
+  const context = await browser.newContext(network.device);
   const page = await context.newPage();
   await page.addInitScript(watchFrames);
+  await page.addInitScript(watchLoading);
   const session = await context.newCDPSession(page);
   await session.send('Network.enable');
   await session.send('Network.setCacheDisabled', { cacheDisabled: true });
-  await session.send('Network.emulateNetworkConditions', { offline: false, latency: network.latency,
-    downloadThroughput: network.bytesPerSecond, uploadThroughput: network.bytesPerSecond });
+  if (network.latency) {
+    await session.send('Network.emulateNetworkConditions', { offline: false, latency: network.latency,
+      downloadThroughput: network.bytesPerSecond, uploadThroughput: network.bytesPerSecond });
+  }
+  if (network.cpu > 1) await session.send('Emulation.setCPUThrottlingRate', { rate: network.cpu });
+  // Bytes as they arrive, in the network's clock (seconds); the page's clock starts at the
+  // document's request. Chromium reports each request's bytes as sent (compressed, headers
+  // included) only at its end: they are spread over its body's arrival.
+  const requests = {};
+  let origin = null;
+  session.on('Network.requestWillBeSent', (e) => {
+    if (origin === null && e.type === 'Document') origin = e.timestamp;
+    requests[e.requestId] = { chunks: [], sent: 0, end: null };
+  });
+  session.on('Network.dataReceived', (e) => {
+    if (requests[e.requestId]) requests[e.requestId].chunks.push([e.timestamp, e.dataLength]);
+  });
+  session.on('Network.loadingFinished', (e) => {
+    if (requests[e.requestId]) Object.assign(requests[e.requestId], { sent: e.encodedDataLength, end: e.timestamp });
+  });
   await page.goto(url, { waitUntil: 'commit' });
-  await page.waitForFunction(() => window.benchTitleShown !== undefined, null, { timeout: 180000, polling: 10 });
-  const box = await page.locator('#canvas').boundingBox();
-  await page.mouse.click(box.x + 150, box.y + 200);
-  await page.waitForFunction(() => window.benchPlayShown, null, { timeout: 180000, polling: 10 });
-  // Every picture and sound the site lists has been received, by the page or its worker.
+  const title = await page.waitForFunction(() => {
+    const times = [window.benchEarlyTitle, window.benchTitleShown].filter((t) => t);
+    return times.length ? Math.min(...times) : false;
+  }, null, { timeout: 180000, polling: 10 });
+  const titleAt = await title.jsonValue();
+  const box = await page.locator('#early-title:not([hidden]), #canvas').first().boundingBox();
+  if (network.device.hasTouch) await page.touchscreen.tap(box.x + box.width * 0.15, box.y + box.height * 0.26);
+  else await page.mouse.click(box.x + box.width * 0.15, box.y + box.height * 0.26);
+  await page.waitForFunction(() => window.benchPlayShown, null, { timeout: 300000, polling: 10 });
+  // Every picture and sound the site lists has been received.
   const everything = await page.waitForFunction(() => {
     const files = (window.cradlewickFiles || []).map((f) => f[0]);
     const ends = {};
@@ -210,61 +267,62 @@ async function loadOnce(context, url, network) {
     }
     if (!files.length || !files.every((f) => ends[f])) return false;
     return Math.max(...files.map((f) => ends[f]));
-  }, null, { timeout: 300000, polling: 100 });
-  const result = await page.evaluate(() => ({ title: window.benchTitleShown, play: window.benchPlayShown }));
+  }, null, { timeout: 600000, polling: 100 });
+  const result = { title: titleAt, play: await page.evaluate(() => window.benchPlayShown) };
   result.everything = await everything.jsonValue();
-  // Let the page hand what it received to its cache, and its worker settle in, before it goes.
-  await page.waitForFunction(() => !window.cradlewickLoader || window.cradlewickLoader.stored(), null,
-    { timeout: 60000, polling: 100 });
-  await page.evaluate(() => navigator.serviceWorker.getRegistration()
-    .then((r) => r && navigator.serviceWorker.ready));
-  await page.close();
+  await sleep(500); // a task under way as the last file came is counted whole
+  const tasks = await page.evaluate(() => window.benchTasks);
+  result.longest = Math.max(0, ...tasks.filter(([start]) => start >= result.title).map(([, d]) => d));
+  const upTo = (ms) => Object.values(requests).reduce((sum, r) => {
+    const at = (t) => (t - origin) * 1000 <= ms;
+    const whole = r.chunks.reduce((a, [, b]) => a + b, 0);
+    if (!whole) return sum + (r.end !== null && at(r.end) ? r.sent : 0);
+    return sum + r.sent * r.chunks.filter(([t]) => at(t)).reduce((a, [, b]) => a + b, 0) / whole;
+  }, 0);
+  result.titleBytes = upTo(result.title);
+  result.playBytes = upTo(result.play);
+  await context.close();
   console.error(`  ${network.name}: ${JSON.stringify(result)}`);
   return result;
 }
 
-// A load that never got as far is reported with what the page had reached, not retried.
-async function loadOrReport(context, url, network) {
+// A load that never got as far is reported, not retried.
+async function loadOrReport(browser, url, network) {
   try {
-    return await loadOnce(context, url, network);
+    return await loadOnce(browser, url, network);
   } catch (e) {
-    const states = [];
-    for (const page of context.pages()) {
-      states.push(await page.evaluate(() => ({ run: !!(window.Module && Module.calledRun),
-        title: window.benchTitleShown, play: window.benchPlayShown,
-        missing: window.cradlewickLoader ? window.cradlewickLoader.missing(99) : null })).catch((x) => String(x)));
-      await page.close();
-    }
-    console.error(`  ${network.name}: load failed (${e.message.split('\n')[0]}); page: ${JSON.stringify(states)}`);
+    console.error(`  ${network.name}: load failed (${e.message.split('\n')[0]})`);
     return null;
   }
 }
 
-async function benchNetworks(browser, url) {
+// Each line with each build in turn (this build, and with --before DIR an older one beside it,
+// served alike), `loads` first visits each; medians.
+async function benchNetworks(browser, builds) {
   const rows = [];
   for (const network of networks) {
-    const first = [], again = [];
-    for (let i = 0; i < loads; i++) {
-      const context = await browser.newContext({ viewport: { width: 1024, height: 900 } });
-      first.push(await loadOrReport(context, url, network));
-      // Later visits in the same profile: the service worker serves the site.
-      if (i === 0)
-        for (let k = 0; k < loads; k++) again.push(await loadOrReport(context, url, network));
-      await context.close();
-    }
-    rows.push({ network, first, again });
+    const results = builds.map(() => []);
+    for (let i = 0; i < loads; i++)
+      for (let b = 0; b < builds.length; b++) results[b].push(await loadOrReport(browser, builds[b].url, network));
+    rows.push({ network, results });
   }
-  for (const { network, first, again } of rows) {
-    for (const [visit, all] of [['first visit', first], ['after the first visit', again]]) {
-      const list = all.filter((r) => r);
-      const failed = all.length - list.length;
-      const line = ['title', 'play', 'everything'].map((k) => {
-        const values = list.map((r) => r[k]);
-        return `${{ title: 'title on screen', play: 'baby stage playing', everything: 'everything in' }[k]} ` +
-          `${median(values).toFixed(0)} ms (${values.map((v) => v.toFixed(0)).join(' ')})`;
-      });
-      console.log(`${network.name}, ${visit}, medians of ${list.length}${failed ? ` (${failed} load(s) failed, see above)` : ''}: ${line.join('; ')}`);
-    }
+  const fmt = {
+    title: (v) => (v / 1000).toFixed(2) + ' s', play: (v) => (v / 1000).toFixed(2) + ' s',
+    titleBytes: (v) => (v / 1e6).toFixed(2) + ' MB', playBytes: (v) => (v / 1e6).toFixed(2) + ' MB',
+    longest: (v) => v.toFixed(0) + ' ms',
+  };
+  const heads = { title: 'title', play: 'baby stage playing', titleBytes: 'bytes before the title',
+    playBytes: 'bytes before play', longest: 'longest task after the title' };
+  console.log(`\nFirst visits, empty cache, a click or tap at the title's first sight; medians of ${loads}` +
+    (builds.length > 1 ? `; ${builds.map((b) => b.name).join(' -> ')}` : ''));
+  console.log(`| line and device | ${Object.values(heads).join(' | ')} |`);
+  console.log(`|---|${Object.keys(heads).map(() => '---').join('|')}|`);
+  for (const { network, results } of rows) {
+    const cells = Object.keys(heads).map((k) => builds.map((b, i) => {
+      const values = results[i].filter((r) => r).map((r) => r[k]);
+      return values.length ? fmt[k](median(values)) : 'failed';
+    }).join(' -> '));
+    console.log(`| ${network.name} | ${cells.join(' | ')} |`);
   }
 }
 
@@ -375,9 +433,16 @@ async function benchFaults(browser, loadsEach) {
   // The browser is the Chromium process this script started.
   if (args.includes('--networks')) {
     console.log(`Cradlewick web loading benchmark: Chromium ${require('child_process').execSync('chromium --version 2>/dev/null || true').toString().trim().replace(/^Chromium /, '')}, headless; ${buildWeb}`);
-    await benchNetworks(browser, url);
+    console.log(`machine: ${os.cpus().length} CPUs, load average ${loadBefore} before`);
+    const builds = [{ name: path.basename(buildWeb), url }];
+    const beforeDir = option('--before', null);
+    const before = beforeDir ? await serve(path.resolve(beforeDir)) : null;
+    if (before) builds.unshift({ name: 'before (' + path.resolve(beforeDir) + ')', url: before.url });
+    await benchNetworks(browser, builds);
+    console.log(`load average after: ${os.loadavg()[0].toFixed(2)}`);
     await browser.close();
     server.close();
+    if (before) before.server.close();
     return;
   }
   if (args.includes('--rest')) {

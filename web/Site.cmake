@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.16)
 # what its files hold and writes files.js, the one list of the build's own files (each with its
 # size and SHA-256) that the page and the service worker both load, and the worker (sw.js),
 # which holds the build's name and the list's own size and hash; then packs the site into
-# cradlewick-web.zip.
+# cradlewick-web.zip, with a .gz and a .br beside the files that compress.
 #   -DSOURCE=<source dir>; the lists of files come from site-lists.cmake, which the
 # configuration writes.
 include(site-lists.cmake)
@@ -42,9 +42,15 @@ string(REPLACE "@BUILD@" "${build}" worker "${worker}")
 string(REPLACE "@LIST@" "['files.js', ${list_size}, '${list_hash}']" worker "${worker}")
 file(WRITE sw.js "${worker}")
 
+set(to_compress ${CORE} ${MEDIA} files.js sw.js)
+include(${SOURCE}/web/Compress.cmake)
+
+# The zip keeps the compressed code and page; the sounds' few per cent are not worth doubling it.
+set(zipped ${compressed})
+list(FILTER zipped EXCLUDE REGEX "\\.(mp3|wav)\\.(gz|br)$")
 file(REMOVE cradlewick-web.zip)
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf cradlewick-web.zip --format=zip
-  ${CORE} ${MEDIA} files.js sw.js RESULT_VARIABLE failed)
+  ${CORE} ${MEDIA} files.js sw.js ${zipped} RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "could not pack cradlewick-web.zip")
 endif()

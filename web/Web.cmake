@@ -25,34 +25,89 @@ target_link_options(cradlewick PRIVATE -O2
   -lglut -lGL)
 
 # The site: page, pictures, sounds, the manifest and its icons. After every link the build is
-# named by what its files hold (Site.cmake), which names the service worker's cache, and the
-# site is packed into cradlewick-web.zip.
+# named by what its files hold (Site.cmake), which names the service worker's cache, .gz and .br
+# are written beside each file that compresses (Compress.cmake), and the site is packed into
+# cradlewick-web.zip.
 file(GLOB pictures RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/images/*.png)
 file(GLOB sounds RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/audio/*.mp3 ${CMAKE_CURRENT_SOURCE_DIR}/audio/*.wav)
-set(page_files index.html page.css page.js touch.js gamepad.js notice.js retry.js build-list.js fetch-one.js decode.js
-  stage-queue.js strip.js updates.js loader.js manifest.webmanifest
+# The page's scripts, in the order they run, go out as one file (page-scripts.js): one request
+# where there were many. A new script is added here.
+set(page_scripts page.js touch.js gamepad.js notice.js title.js retry.js build-list.js fetch-one.js decode.js
+  decode-order.js stage-queue.js strip.js updates.js loader.js)
+# The worker loads these on their own too (importScripts).
+set(worker_scripts retry.js build-list.js fetch-one.js)
+set(page_files page.css manifest.webmanifest ${worker_scripts}
   icons/icon-192.png icons/icon-512.png icons/favicon-32.png icons/apple-touch-icon.png)
-set(core_files ${page_files} cradlewick.js cradlewick.wasm images/titlescreen.png)
-foreach(f ${pictures} ${sounds})
+
+# Each picture goes to the browser as lossless WebP of exactly its pixels (-exact keeps even the
+# colour under transparent ones), or as its PNG where WebP is no smaller; the desktop reads the
+# PNGs. cwebp at its closest takes seconds a picture: it runs when configuring, and again only
+# for a picture that changed. The game still asks for the .png: the loader finds the .webp
+# among the build's files.
+find_program(CWEBP cwebp)
+if(NOT CWEBP)
+  message(FATAL_ERROR "the browser build needs cwebp (Debian's webp): sh tools/install-deps.sh --web")
+endif()
+set(web_pictures "")
+foreach(f ${pictures})
+  get_filename_component(name ${f} NAME_WE)
+  set(png ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+  set(webp ${CMAKE_BINARY_DIR}/webp/${name}.webp)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${png})
+  if(NOT EXISTS ${webp} OR ${png} IS_NEWER_THAN ${webp})
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/webp)
+    execute_process(COMMAND ${CWEBP} -quiet -lossless -exact -z 9 -metadata none ${png} -o ${webp}
+      RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "cwebp could not write ${webp}")
+    endif()
+  endif()
+  file(SIZE ${png} png_size)
+  file(SIZE ${webp} webp_size)
+  if(webp_size LESS png_size)
+    set(chosen images/${name}.webp)
+    file(REMOVE ${CMAKE_BINARY_DIR}/images/${name}.png)
+    configure_file(${webp} ${CMAKE_BINARY_DIR}/${chosen} COPYONLY)
+  else()
+    set(chosen ${f})
+    file(REMOVE ${CMAKE_BINARY_DIR}/images/${name}.webp)
+    configure_file(${png} ${CMAKE_BINARY_DIR}/${chosen} COPYONLY)
+  endif()
+  list(APPEND web_pictures ${chosen})
+  if(name STREQUAL "titlescreen")
+    set(TITLE ${chosen}) # the page asks for it from its head, and shows it before the code runs
+  endif()
+endforeach()
+
+set(core_files index.html page-scripts.js ${page_files} cradlewick.js cradlewick.wasm ${TITLE})
+foreach(f ${sounds})
   configure_file(${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
 endforeach()
 foreach(f ${page_files})
   configure_file(web/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
 endforeach()
+configure_file(web/index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
+
+list(TRANSFORM page_scripts PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/web/ OUTPUT_VARIABLE script_sources)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page-scripts.js
+  COMMAND ${CMAKE_COMMAND} -E cat ${script_sources} > ${CMAKE_BINARY_DIR}/page-scripts.js
+  DEPENDS ${script_sources}
+  COMMENT "Joining the page's scripts into page-scripts.js")
 
 set(site_sources ${pictures} ${sounds})
 list(TRANSFORM site_sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
 list(TRANSFORM page_files PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/web/ OUTPUT_VARIABLE page_sources)
 file(WRITE ${CMAKE_BINARY_DIR}/site-lists.cmake
-  "set(CORE ${core_files})\nset(MEDIA ${pictures} ${sounds})\n")
+  "set(CORE ${core_files})\nset(MEDIA ${web_pictures} ${sounds})\n")
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/cradlewick-web.zip ${CMAKE_BINARY_DIR}/files.js
     ${CMAKE_BINARY_DIR}/sw.js
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/web/Site.cmake
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   DEPENDS cradlewick ${site_sources} ${page_sources} ${CMAKE_CURRENT_SOURCE_DIR}/web/sw.js
-    ${CMAKE_CURRENT_SOURCE_DIR}/web/Site.cmake
+    ${CMAKE_BINARY_DIR}/page-scripts.js ${CMAKE_BINARY_DIR}/index.html
+    ${CMAKE_CURRENT_SOURCE_DIR}/web/Site.cmake ${CMAKE_CURRENT_SOURCE_DIR}/web/Compress.cmake
   COMMENT "Naming the build and packing the site into cradlewick-web.zip")
 add_custom_target(web_zip ALL DEPENDS ${CMAKE_BINARY_DIR}/cradlewick-web.zip)

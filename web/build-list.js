@@ -10,7 +10,7 @@
 })('buildList', (function () {
   'use strict';
 
-  var types = { png: /^image\/png/, mp3: /^audio\/(mpeg|mp3)/, wav: /^audio\/(x-|vnd\.)?wave?\b/ };
+  var types = { png: /^image\/png/, webp: /^image\/webp/, mp3: /^audio\/(mpeg|mp3)/, wav: /^audio\/(x-|vnd\.)?wave?\b/ };
 
   function hex(digest) {
     return Array.prototype.map.call(new Uint8Array(digest), function (b) { return (b + 256).toString(16).slice(1); })
@@ -45,8 +45,20 @@
       });
     }
 
-    return { sizes: sizes, listed: function (path) { return sizes[path] !== undefined; }, sizeFits: sizeFits,
-      check: check };
+    return {
+      sizes: sizes,
+      listed: function (path) { return sizes[path] !== undefined; },
+      // The name a file is served under: a picture the build wrote as WebP is asked for by its
+      // PNG's name.
+      served: function (path) {
+        var webp = path.replace(/\.png$/, '.webp');
+        return sizes[path] === undefined && sizes[webp] !== undefined ? webp : path;
+      },
+      // The game's name of a served file.
+      named: function (path) { return path.replace(/\.webp$/, '.png'); },
+      sizeFits: sizeFits,
+      check: check,
+    };
   }
 
   // The build's cache, and the channel of the tabs: named after the registration's scope (the

@@ -132,8 +132,13 @@ mergeInto(LibraryManager.library, {
     if (CradlewickAudio.music) CradlewickAudio.stopVoice(CradlewickAudio.music);
     CradlewickAudio.music = null;
     CradlewickAudio.wanted = path ? CradlewickAudio.key(UTF8ToString(path)) : '';
-    // Music still on its way starts from its beginning when the loader has it.
+    // Decoded for its stage only; the music before it is let go of.
+    var loader = Module['cradlewickLoader'];
+    if (loader) loader['want'](CradlewickAudio.wanted);
+    // Music still on its way starts from its beginning when the loader has it. Every file
+    // that arrives wakes a resting title: the game may be waiting for it.
     audio['arrived'] = function(name) {
+      if (Module['cradlewickWake']) Module['cradlewickWake']();
       if (name === CradlewickAudio.wanted && !CradlewickAudio.music) CradlewickAudio.startMusic(name);
     };
     CradlewickAudio.startMusic(CradlewickAudio.wanted);

@@ -5,7 +5,9 @@
 // file as it arrives (stage-queue.js). A file that fails for a reason that may pass is asked
 // for again until it comes (fetch-one.js, retry.js); the strip shows how far the files play
 // waits for have come (strip.js). Every file received whole goes into the build's cache, from
-// which the service worker (sw.js, updates.js) serves the site on later visits.
+// which the service worker (sw.js, updates.js) serves the site on later visits. A file is
+// decoded when decode-order.js says, not as it arrives. The game names its pictures .png; the
+// build may serve one as .webp (build-list.js).
 (function () {
   'use strict';
   var parts = window.cradlewickParts;
@@ -44,6 +46,10 @@
 
   var list = parts.buildList.make(window.cradlewickFiles || []);
   var sizes = list.sizes;
+  // Sizes under the game's names too, for the strip's count.
+  var counted = {};
+  Object.keys(sizes).forEach(function (path) { counted[list.named(path)] = sizes[path]; });
+  var early = window.cradlewickEarlyTitle; // the page's own title picture (title.js)
   var storing = 0;
   var awaited = 0; // the stage a held fade waits for
   var started = false; // the title is on screen
@@ -59,6 +65,13 @@
     notice: notice, build: build, scope: scope, knobs: knobs });
   var sleepers = parts.retry.sleepers(clock);
   var queue = parts.stageQueue.make(mostAtOnce, work, arrived);
+  var order = parts.decodeOrder.make({ decode: decodeNow, near: 1,
+    isTitle: function (path) { return path === title; },
+    isMusic: function (path) { return /BGm\.mp3$/.test(path); },
+    idle: window.requestIdleCallback ? function (fn) { requestIdleCallback(fn, { timeout: 1000 }); } :
+      function (fn) { setTimeout(fn, 50); },
+  });
+  var decoded = {}; // path: resolve(ok) of the work waiting for its decode
 
   function audio() { return window.Module && Module.audio; }
 
@@ -66,7 +79,7 @@
   // once the baby's are all in, the worker is registered.
   function showProgress() {
     var upTo = awaited || 1;
-    var p = queue.progress(upTo, sizes);
+    var p = queue.progress(upTo, counted);
     strip.show({ started: started, awaited: awaited, total: p.total, got: p.got, all: p.all,
       words: parts.strip.words(p.stuck, navigator.onLine, p.server ? Date.now() - p.server : 0, serverPatience) });
     if (started && p.all && awaited === 0) updates.register();
@@ -97,7 +110,7 @@
     function attempt() {
       entry.got = 0;
       // After an answer unlike the build's file, past the HTTP cache, which may hold that answer.
-      return parts.fetchOne.fetchOne(path, { list: list, stallAfter: stallAfter, clock: clock,
+      return parts.fetchOne.fetchOne(entry.served, { list: list, stallAfter: stallAfter, clock: clock,
         cache: entry.odd ? 'reload' : 'default', headers: { 'Cradlewick-Build': build },
         onBytes: function (got) { entry.got = got; showProgress(); } });
     }
@@ -123,40 +136,71 @@
     });
   }
 
-  // One file fetched, then decoded (its place among the fetches is free meanwhile) and kept.
+  // One file fetched, then held until decode-order.js decodes it (its place among the fetches
+  // is free meanwhile). Music settles once its bytes are in: it is decoded when wanted.
   function work(path, entry, fetched) {
-    var stored = null;
+    entry.served = list.served(path);
     return fetchWhole(path, entry).then(function (blob) {
-      if (!entry.unlisted) stored = blob;
+      if (!entry.unlisted) store(entry.served, blob);
       fetched();
-      var decoding = /\.png$/.test(path) ?
-        parts.decode.picture(blob).then(function (bitmap) { entry.picture = bitmap; }) :
-        parts.decode.sound(audio(), path, blob);
-      return decoding.catch(function (e) {
-        throw new Error('cannot decode ' + path + ' (' + (e && e.message || e) + ')');
-      });
+      entry.blob = blob;
+      if (path === title && early) early.show(blob);
+      var settled = new Promise(function (resolve) { decoded[path] = resolve; });
+      order.arrived(path, entry.stage);
+      return /BGm\.mp3$/.test(path) || settled;
     }, function (e) {
-      throw new Error('cannot load ' + path + ' (' + e.message + ')');
-    }).then(function () {
-      return true;
-    }, function (e) {
-      // Missing or damaged: the game shows a plain square or stays silent, as on the desktop.
-      console.warn('cradlewick: ' + e.message);
+      // Missing: the game shows a plain square or stays silent, as on the desktop.
+      console.warn('cradlewick: cannot load ' + path + ' (' + e.message + ')');
+      return false;
+    });
+  }
+
+  // A held file decoded now; a damaged one is given up as the desktop gives it up.
+  function decodeNow(path) {
+    var entry = queue.entries[path];
+    if (!entry || !entry.blob) return Promise.resolve();
+    var blob = entry.blob;
+    var music = /BGm\.mp3$/.test(path);
+    if (!music) entry.blob = null; // only music may be decoded again
+    var decoding = /\.(png|webp)$/.test(entry.served) ?
+      parts.decode.picture(blob).then(function (bitmap) { entry.picture = bitmap; }) :
+      parts.decode.sound(audio(), path, blob);
+    return decoding.then(function () { return true; }, function (e) {
+      console.warn('cradlewick: cannot decode ' + path + ' (' + (e && e.message || e) + ')');
       return false;
     }).then(function (ok) {
-      if (stored) store(path, stored);
-      return ok;
+      if (decoded[path]) decoded[path](ok);
+      delete decoded[path];
+      var sound = audio();
+      if (music && sound && sound.arrived) sound.arrived(path);
     });
+  }
+
+  // Music let go of once the game wants another: its samples go, its bytes stay.
+  function forget(path) {
+    var sound = audio();
+    if (!sound) return;
+    delete sound.buffers[path];
+    delete sound.loops[path];
   }
 
   function arrived(path) {
     var sound = audio();
     if (sound && sound.arrived) sound.arrived(path);
-    if (path === title) titleIn();
+    if (path === title) {
+      titleIn();
+      if (queue.entries[title].state === 'failed') earlyDone(); // nothing to show
+    }
     showProgress();
   }
 
-  // The title, before the game runs; the code loads meanwhile.
+  // The title, before the game runs; the code loads meanwhile. Once the page shows it, the
+  // rest may decode, and the game may start: its first steps hold the main thread a while,
+  // and the title is on screen first.
+  var earlyDone = null;
+  var earlySettled = new Promise(function (resolve) { earlyDone = resolve; });
+  if (early) early.onShown = function () { order.opened(); earlyDone(); };
+  else earlyDone();
   queue.request(title, 0);
 
   window.cradlewickLoader = Module.cradlewickLoader = {
@@ -168,7 +212,13 @@
       if (e) e.picture = null;
       return picture;
     },
-    await: function (stageNumber) { awaited = stageNumber; showProgress(); },
+    await: function (stageNumber) {
+      awaited = stageNumber;
+      if (stageNumber) order.reach(stageNumber);
+      showProgress();
+    },
+    // The music the game wants now (or none: '').
+    want: function (path) { order.want(path, forget); },
     missing: queue.missing,
     cacheName: cacheName,
     // Nothing still on its way to the cache (the benchmark waits for it).
@@ -180,13 +230,14 @@
   var runtimeReady = Module.onRuntimeInitialized;
   Module.preRun = (Module.preRun || []).concat([function () {
     Module.addRunDependency('cradlewick-title');
-    titleSettled.then(function () { Module.removeRunDependency('cradlewick-title'); });
+    Promise.all([titleSettled, earlySettled]).then(function () { Module.removeRunDependency('cradlewick-title'); });
   }]);
   Module.onRuntimeInitialized = function () {
     requestAnimationFrame(function () {
       requestAnimationFrame(function () {
         if (runtimeReady) runtimeReady();
         started = true;
+        order.opened();
         showProgress();
       });
     });

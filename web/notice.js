@@ -5,8 +5,14 @@
 (function () {
   'use strict';
 
-  // Why this browser cannot run the game, in words for the player, or '' when it can.
+  // Why this browser cannot run the game, in words for the player, or '' when it can. Asked
+  // once: a WebGL context is costly to make.
+  var verdict = null;
   function cannotRun() {
+    if (verdict === null) verdict = probe();
+    return verdict;
+  }
+  function probe() {
     var canvas = document.createElement('canvas'), gl = null;
     if (typeof WebAssembly !== 'object') {
       return 'Sorry, this browser cannot show Cradlewick: it does not run WebAssembly. Try an up-to-date ' +

@@ -190,6 +190,7 @@
     audio: audio,
     onRuntimeInitialized: function () {
       loading.hidden = true;
+      if (window.cradlewickTitleTakenOver) window.cradlewickTitleTakenOver();
       fit();
       canvas.focus();
       // The output opens once the title shows and the baby's files are in, when nothing else

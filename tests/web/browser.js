@@ -11,7 +11,7 @@ const { chromium } = require('playwright-core');
 
 const types = {
   '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-  '.png': 'image/png', '.mp3': 'audio/mpeg', '.wav': 'audio/wav', '.zip': 'application/zip',
+  '.png': 'image/png', '.webp': 'image/webp', '.mp3': 'audio/mpeg', '.wav': 'audio/wav', '.zip': 'application/zip',
   '.webmanifest': 'application/manifest+json',
 };
 
@@ -23,11 +23,26 @@ const types = {
 // requests, one fault each, then the file: 'drop' (the connection closes, nothing sent),
 // 'stall' (headers and half the body, then nothing), 500, 404, 'portal' (a 200 HTML page, as
 // a captive portal sends), 'short' (the file less its last byte), 'changed' (as many bytes,
-// not the file's); fault(path, [...]) sets them later. label: one Content-Type for every picture
-// and sound, as a misconfigured host or object store sends. down(true) drops every request until down(false); busy(true)
-// answers every request 503 until busy(false). served: the bytes sent for each path; asked:
-// requests per path.
+// not the file's); fault(path, [...]) sets them later (files are named as the game names
+// them: a picture served as WebP by its PNG's name). label: one Content-Type for every
+// picture and sound, as a misconfigured host or object store sends. down(true) drops every
+// request until down(false); busy(true) answers every request 503 until busy(false). A file
+// the build compressed (a .br or .gz beside it) is sent compressed to a browser that accepts
+// it, with Content-Encoding and Vary, unless a fault or damage is to be done to its bytes.
+// served: the bytes sent for each path (compressed, as they went); asked: requests per path.
+// The name a build serves a file under: the game names its pictures .png, and the build may
+// write one as .webp.
+function servedName(root, name) {
+  const webp = name.replace(/\.png$/, '.webp');
+  return !fs.existsSync(path.join(root, name)) && fs.existsSync(path.join(root, webp)) ? webp : name;
+}
+
 function serve(root, { missing = [], damaged = [], held = [], folder = '', faults = {}, label = '' } = {}) {
+  // Files named as the game names them are those the build serves.
+  missing = missing.map((n) => servedName(root, n));
+  damaged = damaged.map((n) => servedName(root, n));
+  held = held.map((n) => servedName(root, n));
+  faults = Object.fromEntries(Object.entries(faults).map(([n, list]) => [servedName(root, n), list]));
   const served = {}, asked = {};
   const gates = {};
   const pending = Object.fromEntries(Object.entries(faults).map(([name, list]) => [name, [...list]]));
@@ -37,7 +52,9 @@ function serve(root, { missing = [], damaged = [], held = [], folder = '', fault
     gates[name] = {};
     gates[name].open = new Promise((resolve) => { gates[name].release = resolve; });
   }
-  const release = (name) => Object.entries(gates).forEach(([n, g]) => { if (!name || n === name) g.release(); });
+  const release = (name) => Object.entries(gates).forEach(([n, g]) => {
+    if (!name || n === servedName(root, name)) g.release();
+  });
   const server = http.createServer(async (request, response) => {
     let name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '');
     const outside = !name.startsWith(folder); // nothing is served outside the folder
@@ -67,16 +84,23 @@ function serve(root, { missing = [], damaged = [], held = [], folder = '', fault
       response.end();
       return;
     }
-    const stat = fs.statSync(file);
-    const tag = `"${stat.size}-${Math.floor(stat.mtimeMs)}"`;
-    const media = /\.(png|mp3|wav)$/.test(file);
+    const encodings = [['br', '.br'], ['gzip', '.gz']].filter(([, ext]) => fs.existsSync(file + ext));
+    const allowed = (request.headers['accept-encoding'] || '').split(',').map((e) => e.trim().split(';'))
+      .filter(([, q]) => !q || !/^\s*q=0(\.0*)?\s*$/.test(q)).map(([e]) => e.toLowerCase());
+    const encoding = !fault && !damaged.includes(name) && encodings.find(([e]) => allowed.includes(e));
+    const sent = encoding ? file + encoding[1] : file;
+    const stat = fs.statSync(sent);
+    const tag = `"${stat.size}-${Math.floor(stat.mtimeMs)}${encoding ? '-' + encoding[0] : ''}"`;
+    const media = /\.(png|webp|mp3|wav)$/.test(file);
     const headers = { 'Content-Type': (media && label) || types[path.extname(file)] || 'application/octet-stream',
       'Cache-Control': 'max-age=3600', ETag: tag };
+    if (encodings.length) headers.Vary = 'Accept-Encoding';
+    if (encoding) headers['Content-Encoding'] = encoding[0];
     if (!fault && request.headers['if-none-match'] === tag) {
       response.writeHead(304, headers);
       return response.end();
     }
-    let bytes = fs.readFileSync(file);
+    let bytes = fs.readFileSync(sent);
     if (damaged.includes(name)) {
       bytes = Buffer.from(bytes);
       for (let i = 16; i < bytes.length; i++) bytes[i] = (i * 37) & 255;
@@ -106,7 +130,7 @@ function serve(root, { missing = [], damaged = [], held = [], folder = '', fault
     close();
   };
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
-    const fault = (name, list) => { pending[name] = [...list]; };
+    const fault = (name, list) => { pending[servedName(root, name)] = [...list]; };
     const busy = (value) => { isBusy = value; };
     resolve({ server, served, asked, release, down, busy, fault, url: `http://127.0.0.1:${server.address().port}/${folder}` });
   }));
@@ -148,7 +172,7 @@ function chromiumAndServer(root) {
   };
 }
 
-module.exports = { serve, launch, launchProfile, chromiumPath, chromiumAndServer };
+module.exports = { serve, servedName, launch, launchProfile, chromiumPath, chromiumAndServer };
 
 // --- pictures: images from PNG (the browser's screenshots, the game's files) and PPM (the X server's) ---
 

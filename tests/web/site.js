@@ -33,6 +33,32 @@ const watchFrames = () => {
   };
 };
 
+// Notes, from outside the game, what it asks of the loader: the stage each file is first asked
+// for (loaderAsked) and the pictures it takes, in order, until someone shifts them off
+// (loaderTaken).
+const watchLoader = () => {
+  window.loaderAsked = {};
+  window.loaderTaken = [];
+  let loader;
+  Object.defineProperty(window, 'cradlewickLoader', {
+    configurable: true,
+    get: () => loader,
+    set: (value) => {
+      loader = value;
+      const { request, take } = value;
+      value.request = (name, stage) => {
+        if (!(name in window.loaderAsked)) window.loaderAsked[name] = stage;
+        return request(name, stage);
+      };
+      value.take = (name) => {
+        const picture = take(name);
+        if (picture) window.loaderTaken.push(name);
+        return picture;
+      };
+    },
+  });
+};
+
 // network: an emulated network's latency and speed; knobs: the loader's waits (ms), shortened;
 // prepare(page): what to do before the page loads. Gives the page, its player and a CDP session.
 async function openPage(context, url, { network, knobs, prepare } = {}) {
@@ -144,5 +170,5 @@ function rebuildSite(site) {
   return buildOf(site);
 }
 
-module.exports = { copySite, rebuildSite, watchFrames, openPage, newContext, drawn, playBaby, checkBabyDrawn, firstFadeOver, visitWhole,
+module.exports = { copySite, rebuildSite, watchFrames, watchLoader, openPage, newContext, drawn, playBaby, checkBabyDrawn, firstFadeOver, visitWhole,
   settle, buildOf, listOf, listedOf };

@@ -14,6 +14,7 @@ const [scenario, buildWeb, desktopExe] = process.argv.slice(2);
 require('./ready.js').requireWebBuild(buildWeb);
 const { serve, chromiumAndServer, decodePng, meanDifference, pixel, savePng } = require('./browser.js');
 const { check, checkOpacityLines, runScenario } = require('./harness.js');
+const { watchLoader } = require('./site.js');
 const { WebPlayer, DesktopPlayer, playThrough, splitFades, worldToWindow, itemCentre, sleep, click,
   differenceWhenLike } =
   require('./playthrough.js');
@@ -126,22 +127,31 @@ async function play(browser, url) {
   // the encoder was given, and the step from its last sample to its first is an ordinary
   // step of the music there, no larger than nine in ten of its steps within 32 samples
   // either side. (Loop points a few samples off make a step larger than nearly all of them.)
-  const seams = await page.evaluate(() => Object.entries(Module.audio.seams).map(([name, seam]) => {
-    const buffer = Module.audio.buffers[name], loop = Module.audio.loops[name];
-    const start = loop ? Math.round(loop[0] * buffer.sampleRate) : 0;
-    const end = loop ? Math.round(loop[1] * buffer.sampleRate) : buffer.length;
-    let seamStep = 0;
-    const steps = [];
-    for (let c = 0; c < buffer.numberOfChannels; c++) {
-      const x = buffer.getChannelData(c);
-      seamStep = Math.max(seamStep, Math.abs(x[start] - x[end - 1]));
-      for (let i = 1; i <= 32; i++)
-        steps.push(Math.abs(x[start + i] - x[start + i - 1]), Math.abs(x[end - i] - x[end - i - 1]));
-    }
-    steps.sort((a, b) => a - b);
-    const ordinary = steps[Math.floor(steps.length * 0.9)];
-    return { name, length: end - start, music: seam.music, seamStep, ordinary, padded: !!loop };
-  }));
+  // The game holds one music decoded at a time, its stage's; each is decoded again here, as
+  // the loader decodes it, to look at its seam.
+  const held = await page.evaluate(() => Object.keys(Module.audio.buffers).filter((n) => /BGm/.test(n)));
+  check(held.length <= 1, 'more than one music decoded at once: ' + held.join(', '));
+  const seams = await page.evaluate(async () => {
+    const audio = { context: Module.audio.context, buffers: {}, loops: {}, seams: {} };
+    for (const name of Object.keys(Module.audio.seams))
+      await cradlewickParts.decode.sound(audio, name, await (await fetch(name)).blob());
+    return Object.entries(audio.seams).map(([name, seam]) => {
+      const buffer = audio.buffers[name], loop = audio.loops[name];
+      const start = loop ? Math.round(loop[0] * buffer.sampleRate) : 0;
+      const end = loop ? Math.round(loop[1] * buffer.sampleRate) : buffer.length;
+      let seamStep = 0;
+      const steps = [];
+      for (let c = 0; c < buffer.numberOfChannels; c++) {
+        const x = buffer.getChannelData(c);
+        seamStep = Math.max(seamStep, Math.abs(x[start] - x[end - 1]));
+        for (let i = 1; i <= 32; i++)
+          steps.push(Math.abs(x[start + i] - x[start + i - 1]), Math.abs(x[end - i] - x[end - i - 1]));
+      }
+      steps.sort((a, b) => a - b);
+      const ordinary = steps[Math.floor(steps.length * 0.9)];
+      return { name, length: end - start, music: seam.music, seamStep, ordinary, padded: !!loop };
+    });
+  });
   check(seams.length === 3, 'not three musics decoded');
   for (const s of seams) {
     console.log(`  ${s.name}: ${s.length} samples looped (${s.padded ? 'loop points past the padding' : 'decoded without padding'}), seam step ${s.seamStep.toFixed(4)}, nine in ten steps beside it up to ${s.ordinary.toFixed(4)}`);
@@ -176,21 +186,7 @@ async function missing(browser, root) {
 // into: pictures are uploaded, as base levels, in the order they were taken.
 const watchPictureUploads = () => {
   window.pictureUploads = [];
-  const taken = [];
-  let loader;
-  Object.defineProperty(window, 'cradlewickLoader', {
-    configurable: true,
-    get: () => loader,
-    set: (value) => {
-      loader = value;
-      const take = value.take;
-      value.take = (name) => {
-        const picture = take(name);
-        if (picture) taken.push(name);
-        return picture;
-      };
-    },
-  });
+  const taken = window.loaderTaken; // watchLoader's
   for (const context of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
     if (!context) continue;
     const upload = context.prototype.texImage2D;
@@ -227,11 +223,16 @@ function readTexture({ index, bytes }) {
   return crypto.subtle.digest('SHA-256', pixels).then((d) => Array.from(new Uint8Array(d), (b) => b.toString(16).padStart(2, '0')).join(''));
 }
 
-// Every picture the game uploads holds the file's bytes: no premultiplied alpha, no colour
-// conversion, so soft edges are exactly the desktop's (libpng's).
+// Every picture the game uploads holds the desktop's PNG's bytes, whether the site serves it as
+// WebP or PNG: no premultiplied alpha, no colour conversion, so soft edges are exactly the
+// desktop's (libpng's).
 async function pictures(browser, url) {
-  const files = fs.readdirSync(path.join(root, 'images')).filter((f) => f.endsWith('.png')).map((f) => 'images/' + f);
+  // The game's names for the pictures the site serves (as WebP or PNG); each is compared with
+  // the PNG the desktop reads.
+  const files = fs.readdirSync(path.join(root, 'images')).filter((f) => /\.(png|webp)$/.test(f))
+    .map((f) => 'images/' + f.replace(/\.webp$/, '.png'));
   const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+  await page.addInitScript(watchLoader);
   await page.addInitScript(watchPictureUploads);
   const player = new WebPlayer(page);
   await player.start(url);
@@ -243,7 +244,7 @@ async function pictures(browser, url) {
   let soft = 0;
   for (let i = 0; i < uploads.length; i++) {
     const { name, width, height } = uploads[i];
-    const file = decodePng(fs.readFileSync(path.join(root, name)));
+    const file = decodePng(fs.readFileSync(path.join(__dirname, '..', '..', name)));
     let softHere = 0;
     for (let a = 3; a < file.rgba.length; a += 4) softHere += file.rgba[a] > 0 && file.rgba[a] < 255;
     if (softHere) soft++;

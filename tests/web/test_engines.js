@@ -100,6 +100,7 @@ const watchPage = `(() => {
 function siteCopy(buildWeb) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'cradlewick-site-'));
   fs.cpSync(buildWeb, dir, { recursive: true, filter: (f) => !/web-shots|\.zip$/.test(f) });
+  fs.cpSync(path.resolve(__dirname, '..', '..', 'images'), path.join(dir, 'source-png', 'images'), { recursive: true });
   const page = path.join(dir, 'index.html');
   fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('<head>', '<head>\n<script>' + watchPage + '</script>'));
   // Named and listed anew, as the build does: the worker keeps only files of the size it lists.
@@ -205,6 +206,20 @@ async function playEngine(driver, server, name) {
   savePng(title, path.join(shots, `engine-${name}-title.png`));
   savePng(tween, path.join(shots, `engine-${name}-tween.png`));
 
+  // Every picture the site serves, WebP or PNG, decoded as the loader decodes it and uploaded
+  // as the game uploads it, holds what the desktop's PNG gives in this engine; and, where the
+  // engine keeps alpha unpremultiplied as asked (Firefox; Chromium in web_pictures), the PNG's
+  // own bytes. WebKitGTK premultiplies soft edges, from PNG as from WebP.
+  const table = JSON.parse(fs.readFileSync(path.join(__dirname, 'picture-pixels.json'), 'utf8'));
+  const digests = await player.value(`(${pictureDigests})()`);
+  const pictures = Object.keys(table).filter((n) => n.startsWith('images/'));
+  check(Object.keys(digests).length === pictures.length, 'not every picture was compared: ' + Object.keys(digests).length);
+  const unlike = Object.entries(digests).filter(([, d]) => d.served !== d.png).map(([n]) => n);
+  check(unlike.length === 0, 'pictures the site serves unlike their PNGs: ' + unlike.join(', '));
+  const notOwn = Object.entries(digests).filter(([n, d]) => table[n.replace(/\.webp$/, '.png')] !== d.served).map(([n]) => n);
+  if (name === 'firefox') check(notOwn.length === 0, 'pictures unlike the files\' own bytes: ' + notOwn.join(', '));
+  console.log(`  ${name}: ${pictures.length} pictures as their PNGs give them, ${pictures.length - notOwn.length} of them byte for byte`);
+
   // The worker installed on the first visit keeps the page, the code and the title: the
   // reload is the worker's, and none of them comes from the server again.
   await player.waitUntil('navigator.serviceWorker.getRegistration().then((r) => !!(r && r.active && r.active.state === "activated"))',
@@ -231,6 +246,36 @@ function cropRoom(image) {
   const rgb = Buffer.alloc(w * h * 3);
   for (let y = 0; y < h; y++) image.rgb.copy(rgb, y * w * 3, y * image.width * 3, (y * image.width + w) * 3);
   return { width: w, height: h, rgb };
+}
+
+// In the page: each listed picture's RGBA as a texture holds it, 'WxH sha256', as served and
+// from the desktop's PNG (copied beside the site, under source-png/).
+async function pictureDigests() {
+  const gl = document.createElement('canvas').getContext('webgl');
+  const out = {};
+  const digest = async (name) => {
+    const blob = await (await fetch(name)).blob();
+    const bitmap = await (window.cradlewickParts ? cradlewickParts.decode.picture(blob) :
+      createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' }));
+    const texture = gl.createTexture();
+    gl.bindTexture(gl.TEXTURE_2D, texture);
+    gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+    gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, bitmap);
+    const framebuffer = gl.createFramebuffer();
+    gl.bindFramebuffer(gl.FRAMEBUFFER, framebuffer);
+    gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
+    const pixels = new Uint8Array(bitmap.width * bitmap.height * 4);
+    gl.pixelStorei(gl.PACK_ALIGNMENT, 1);
+    gl.readPixels(0, 0, bitmap.width, bitmap.height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+    gl.deleteFramebuffer(framebuffer);
+    gl.deleteTexture(texture);
+    const hash = new Uint8Array(await crypto.subtle.digest('SHA-256', pixels));
+    return bitmap.width + 'x' + bitmap.height + ' ' + Array.from(hash, (b) => b.toString(16).padStart(2, '0')).join('');
+  };
+  for (const [name] of window.cradlewickFiles.filter(([n]) => /^images\//.test(n)))
+    out[name] = { served: await digest(name), png: await digest('source-png/' + name.replace(/\.webp$/, '.png')) };
+  return out;
 }
 
 function meanAbs(a, b) {

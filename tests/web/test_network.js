@@ -21,7 +21,7 @@ const path = require('path');
 
 const [scenario, buildWeb] = process.argv.slice(2);
 require('./ready.js').requireWebBuild(buildWeb, 'sw.js');
-const { serve, launch } = require('./browser.js');
+const { serve, servedName, launch } = require('./browser.js');
 const { check, runScenario } = require('./harness.js');
 const { worldToWindow, sleep, waitFor, click } = require('./playthrough.js');
 const { openPage, newContext, drawn, playBaby, checkBabyDrawn, firstFadeOver, settle, copySite, rebuildSite,
@@ -121,7 +121,8 @@ async function netDrop(browser) {
     await firstFadeOver(player);
     check(drawn(await player.shot(), worldToWindow(-40, 70)), 'after the drop, the tween\'s room is a plain square');
     check(loadWarnings(player).length === 0, 'files were given up: ' + loadWarnings(player).join('; '));
-    const sounds = await page.evaluate(() => Module.audio.context && Object.keys(Module.audio.buffers));
+    // The baby's music was let go of with its stage; its seam stays noted.
+    const sounds = await page.evaluate(() => Module.audio.context && Object.keys(Module.audio.seams));
     check(!sounds || sounds.some((s) => /babyBGm/.test(s)), 'the baby\'s music never came: ' + sounds);
     // Kept whole for offline play.
     await allIn(page);
@@ -190,9 +191,10 @@ async function faultyVisit(browser, throughWorker) {
     await firstFadeOver(player);
     const tween = await player.shot();
     check(drawn(tween, worldToWindow(-40, 70)), 'the stalled room is a plain square');
-    check(asked[stalled] > faults[stalled].length, 'the stalled room was asked for ' + asked[stalled] + ' times');
-    check(asked[gone] === 1, 'the missing file was asked for ' + asked[gone] + ' times');
-    check(asked['images/baby-body.png'] === undefined || !throughWorker, 'the worker did not serve the baby\'s files');
+    const askedFor = (name) => asked[servedName(root, name)];
+    check(askedFor(stalled) > faults[stalled].length, 'the stalled room was asked for ' + askedFor(stalled) + ' times');
+    check(askedFor(gone) === 1, 'the missing file was asked for ' + askedFor(gone) + ' times');
+    check(askedFor('images/baby-body.png') === undefined || !throughWorker, 'the worker did not serve the baby\'s files');
     check(player.warnings.some((w) => w.includes('cannot load ' + gone)), 'the missing file was not reported');
     const failed = loadWarnings(player).filter((w) => !w.includes(gone));
     check(failed.length === 0, 'files given up: ' + failed.join('; '));
@@ -200,8 +202,8 @@ async function faultyVisit(browser, throughWorker) {
     await allIn(page);
     const kept = await cached(page), listed = listedOf(root);
     checkCacheHonest(kept, listed, 'after the faults');
-    for (const f of Object.keys(faults)) check(kept[f], f + ' was not kept once it came whole');
-    check(!kept[gone], 'the missing file was kept');
+    for (const f of Object.keys(faults)) check(kept[servedName(root, f)], f + ' was not kept once it came whole');
+    check(!kept[servedName(root, gone)], 'the missing file was kept');
     await context.close();
   } finally {
     server.close();

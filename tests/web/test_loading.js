@@ -1,0 +1,271 @@
+// SPDX-FileCopyrightText: 2026 The Cradlewick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web game at once on a first visit, and the bytes it costs:
+//   node test_loading.js early_title BUILD_WEB  the page shows the title before the game's code
+//                                               runs, as the game then draws it, and a press on
+//                                               it starts play once the code is in
+//   node test_loading.js rest BUILD_WEB         the still title stops the game's idle loop, and
+//                                               a move of the pointer wakes it
+//   node test_loading.js bytes BUILD_WEB        bytes as sent before the title, before play and
+//                                               for the whole site
+//   node test_loading.js pixels BUILD_WEB       no picture's pixels changed, PNG or WebP
+//   node test_loading.js encoding BUILD_WEB     the web command's server and the test server
+//                                               send .br and .gz as a host does
+// Exits 77 (skipped) when build-web/ or playwright-core is not there.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const http = require('http');
+const crypto = require('crypto');
+const { spawn, execFileSync } = require('child_process');
+
+const [scenario, buildWeb] = process.argv.slice(2);
+require('./ready.js').requireWebBuild(buildWeb, 'sw.js');
+const { serve, launch, decodePng, meanDifference } = require('./browser.js');
+const { check, runScenario } = require('./harness.js');
+const { watchFrames, watchLoader } = require('./site.js');
+const { sleep } = require('./playthrough.js');
+
+const root = path.resolve(buildWeb);
+const source = path.resolve(__dirname, '..', '..');
+
+// The picture in the canvas's box, as the player sees it.
+async function boxShot(page) {
+  const box = await page.locator('#canvas').boundingBox();
+  return decodePng(await page.screenshot({ clip: box }));
+}
+
+async function earlyTitle(browser) {
+  // The code stays on its way until let go: whatever shows meanwhile is the page's own.
+  const { server, url, release } = await serve(root, { held: ['cradlewick.wasm'] });
+  try {
+    const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+    await page.addInitScript(watchFrames);
+    await page.goto(url);
+    await page.waitForFunction(() => {
+      const early = document.getElementById('early-title');
+      return early && !early.hidden && early.complete;
+    }, null, { timeout: 120000 });
+    check(await page.evaluate(() => !(window.Module && Module.calledRun) && window.titleShown === undefined),
+      'the game\'s code ran before the page\'s title showed');
+    const early = await boxShot(page);
+    const box = await page.locator('#canvas').boundingBox();
+    await page.mouse.click(box.x + box.width * 0.3, box.y + box.height * 0.4);
+    release();
+    // The press on the page's title, kept, starts play: no other press is made.
+    await page.waitForFunction(() => window.playShown, null, { timeout: 120000 });
+    await page.close();
+
+    // The game's own title, drawn as the game draws it, looks as the page's did.
+    const again = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+    await again.addInitScript(watchFrames);
+    await again.goto(url);
+    await again.waitForFunction(() => window.titleShown && document.getElementById('early-title').hidden, null,
+      { timeout: 120000 });
+    await again.evaluate(() => { const s = document.getElementById('streaming'); if (s) s.remove(); });
+    const game = await boxShot(again);
+    const diff = meanDifference(early, game);
+    console.log(`  the page's title against the game's: mean difference ${diff.toFixed(2)} (0..255)`);
+    check(early.width === game.width && diff < 2, 'the game\'s first frame changes the title by ' + diff.toFixed(2));
+    await again.close();
+  } finally {
+    server.close();
+  }
+}
+
+// The game's idle loop runs on setTimeout(..., 4) (Emscripten's GLUT): counted from outside.
+const countIdle = () => {
+  window.idleTicks = 0;
+  const set = window.setTimeout;
+  window.setTimeout = function (fn, ms, ...rest) {
+    if (ms === 4) window.idleTicks++;
+    return set.call(this, fn, ms, ...rest);
+  };
+};
+
+// The loop has stopped: no idle tick over `frames` animation frames running; gives up after
+// `seconds` of ticks that never stop.
+function rests(page, frames, seconds) {
+  return page.evaluate(([frames, seconds]) => new Promise((resolve) => {
+    const deadline = performance.now() + seconds * 1000;
+    let last = window.idleTicks, still = 0;
+    const look = () => {
+      if (window.idleTicks === last) still++;
+      else { still = 0; last = window.idleTicks; }
+      if (still >= frames) resolve(true);
+      else if (performance.now() > deadline) resolve(false);
+      else requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  }), [frames, seconds]);
+}
+
+async function rest(browser) {
+  const { server, url } = await serve(root);
+  try {
+    const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+    await page.addInitScript(watchFrames);
+    await page.addInitScript(countIdle);
+    await page.goto(url);
+    await page.waitForFunction(() => window.titleShown && window.cradlewickLoader.missing(99) === 0, null,
+      { timeout: 120000 });
+    check(await rests(page, 60, 60), 'the idle loop still ticks on the still title with everything in');
+    const before = await page.evaluate(() => window.idleTicks);
+    const box = await page.locator('#canvas').boundingBox();
+    await page.mouse.move(box.x + 300, box.y + 300);
+    await page.mouse.move(box.x + 320, box.y + 310);
+    await page.waitForFunction((n) => window.idleTicks > n, before, { timeout: 30000 });
+    check(await rests(page, 60, 60), 'the title did not rest again after the pointer moved');
+    // The pointer wakes it: a press still starts play.
+    await page.mouse.click(box.x + 150, box.y + 200);
+    await page.waitForFunction(() => window.playShown, null, { timeout: 60000 });
+    await page.close();
+  } finally {
+    server.close();
+  }
+}
+
+// A file's bytes as a server that has the build's .br sends it to Chromium.
+const sent = (name) => {
+  const file = path.join(root, name);
+  return fs.statSync(fs.existsSync(file + '.br') ? file + '.br' : file).size;
+};
+
+// What the page itself asks for: the files its head and body name (an Apple device's icon aside).
+function pageFiles() {
+  const html = fs.readFileSync(path.join(root, 'index.html'), 'utf8');
+  const names = [...html.matchAll(/<(?:link|script)\b[^>]*?(?:href|src)="([^"]+)"[^>]*>/g)]
+    .filter(([tag]) => !/apple-touch-icon/.test(tag)).map(([, name]) => name);
+  return ['index.html', ...new Set(names)];
+}
+
+async function bytes(browser) {
+  const { server, url } = await serve(root);
+  try {
+    const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+    await page.addInitScript(watchFrames);
+    await page.addInitScript(watchLoader);
+    await page.goto(url);
+    await page.waitForFunction(() => window.titleShown, null, { timeout: 120000 });
+    const box = await page.locator('#canvas').boundingBox();
+    await page.mouse.click(box.x + 150, box.y + 200);
+    await page.waitForFunction(() => window.playShown && window.cradlewickLoader.missing(99) === 0, null,
+      { timeout: 120000 });
+    const asked = await page.evaluate(() => window.loaderAsked);
+    await page.close();
+    const listed = fs.readFileSync(path.join(root, 'files.js'), 'utf8').match(/"[^"]+"/g).map((q) => q.slice(1, -1));
+    const servedAs = (name) => listed.find((f) => f.replace(/\.webp$/, '.png') === name) || name;
+    const head = pageFiles();
+    const title = head.reduce((a, f) => a + sent(f), 0);
+    const play = title + Object.entries(asked).filter(([, stage]) => stage <= 1)
+      .map(([name]) => servedAs(name)).filter((f) => !head.includes(f)).reduce((a, f) => a + sent(f), 0);
+    // Every file of the site, as the service worker lists them, and the worker.
+    const everything = Object.keys(JSON.parse(fs.readFileSync(path.join(root, 'sw.js'), 'utf8')
+      .match(/var sizes = (\{[^}]*\})/)[1].replace(/'/g, '"').replace(/, \}$/, '}')));
+    const site = [...everything, 'sw.js'].reduce((a, f) => a + sent(f), 0);
+    console.log(`  before the title ${title} bytes (${head.join(' ')}); before play ${play}; the whole site ${site}`);
+    // The game asks for every listed file but the title, which the page asks for itself.
+    const unasked = listed.filter((f) => !(f.replace(/\.webp$/, '.png') in asked) && !head.includes(f));
+    check(unasked.length === 0, 'the game never asked for ' + unasked.join(', '));
+    check(title <= 160e3, `${title} bytes before the title, more than 160 kB`);
+    check(play <= 600e3, `${play} bytes before play, more than 600 kB`);
+    // The sounds, unchanged, are 3.81 MB of it as sent.
+    check(site <= 5.55e6, `the whole site is ${site} bytes, more than 5.55 MB`);
+  } finally {
+    server.close();
+  }
+}
+
+// RGBA of a WebP, through Debian's dwebp (as PAM).
+function decodeWebp(file) {
+  const pam = execFileSync('dwebp', ['-quiet', file, '-pam', '-o', '-'], { maxBuffer: 64 << 20 });
+  const end = pam.indexOf('ENDHDR\n') + 7;
+  const head = pam.toString('latin1', 0, end);
+  const field = (name) => Number(new RegExp(name + ' (\\d+)').exec(head)[1]);
+  check(field('DEPTH') === 4, file + ' did not decode to RGBA');
+  return { width: field('WIDTH'), height: field('HEIGHT'), rgba: pam.subarray(end) };
+}
+
+const digest = (p) => p.width + 'x' + p.height + ' ' + crypto.createHash('sha256').update(p.rgba).digest('hex');
+
+function pixels() {
+  // The pixels every picture had before its files were made smaller.
+  const table = JSON.parse(fs.readFileSync(path.join(__dirname, 'picture-pixels.json'), 'utf8'));
+  const wrong = [];
+  for (const [name, pixels] of Object.entries(table)) {
+    const png = digest(decodePng(fs.readFileSync(path.join(source, name))));
+    if (png !== pixels) wrong.push(name + ' (the PNG)');
+    const webp = path.join(root, name.replace(/\.png$/, '.webp'));
+    if (fs.existsSync(webp) && digest(decodeWebp(webp)) !== pixels) wrong.push(name + ' (the WebP)');
+    else if (!fs.existsSync(webp) && !fs.existsSync(path.join(root, name))) wrong.push(name + ' (not in the site)');
+  }
+  const pictures = fs.readdirSync(path.join(source, 'images')).filter((f) => f.endsWith('.png'));
+  console.log(`  ${Object.keys(table).length} pictures compared, ${pictures.length} in images/`);
+  check(pictures.length === Object.keys(table).length, 'images/ holds pictures the table does not');
+  check(wrong.length === 0, 'pixels changed: ' + wrong.join(', '));
+}
+
+function get(port, name, encoding) {
+  return new Promise((resolve, reject) => {
+    http.get({ host: '127.0.0.1', port, path: '/' + name, headers: encoding ? { 'Accept-Encoding': encoding } : {} },
+      (response) => {
+        const parts = [];
+        response.on('data', (d) => parts.push(d));
+        response.on('end', () => resolve({ headers: response.headers, body: Buffer.concat(parts) }));
+      }).on('error', reject);
+  });
+}
+
+// The web command's server on a free port.
+function webServer() {
+  return new Promise((resolve, reject) => {
+    const child = spawn('python3', ['-u', path.join(source, 'tools', 'web_server.py'), root, '0'],
+      { stdio: ['ignore', 'pipe', 'inherit'] });
+    let text = '';
+    child.stdout.on('data', (d) => {
+      text += d;
+      const port = /port (\d+)/.exec(text);
+      if (port) resolve({ port: Number(port[1]), close: () => child.kill() });
+    });
+    child.on('exit', () => reject(new Error('the web server ended: ' + text)));
+  });
+}
+
+async function encoding() {
+  const unpack = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync };
+  // [path, Accept-Encoding, the encoding sent]
+  const cases = [
+    ['cradlewick.wasm', 'gzip, deflate, br', 'br'],
+    ['cradlewick.js', 'gzip', 'gzip'],
+    ['', 'br', 'br'], // the page, as index.html
+    ['page-scripts.js', 'br;q=0, gzip', 'gzip'],
+    ['files.js', '', undefined],
+    ['images/titlescreen.webp', 'br, gzip', undefined],
+  ];
+  const test = await serve(root);
+  const web = await webServer();
+  try {
+    for (const [label, port] of [['test server', Number(new URL(test.url).port)], ['web command\'s server', web.port]]) {
+      for (const [name, accept, expected] of cases) {
+        const { headers, body } = await get(port, name, accept);
+        const file = fs.readFileSync(path.join(root, name || 'index.html'));
+        const what = `${label}, ${name || '/'} for "${accept}"`;
+        check(headers['content-encoding'] === expected, `${what}: sent as ${headers['content-encoding']}`);
+        check((expected ? unpack[expected](body) : body).equals(file), `${what}: not the file's bytes`);
+        if (/\.(js|wasm)$|^$/.test(name)) check(/Accept-Encoding/i.test(headers.vary || ''), `${what}: no Vary`);
+        if (name.endsWith('.webp')) check(headers['content-type'] === 'image/webp', `${what}: ${headers['content-type']}`);
+      }
+    }
+  } finally {
+    test.server.close();
+    web.close();
+  }
+}
+
+const needsBrowser = ['early_title', 'rest', 'bytes'].includes(scenario);
+let browser = null;
+runScenario({ early_title: earlyTitle, rest, bytes, pixels, encoding }, scenario, {
+  open: async () => (needsBrowser ? (browser = await launch()) : null),
+  close: async () => { if (browser) await browser.close(); },
+});
