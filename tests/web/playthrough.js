@@ -64,9 +64,11 @@ class WebPlayer {
   async start(url) {
     await this.page.goto(url);
     await this.page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 120000 });
-    // The baby stage's files are in: a click on the title plays at once, as on the desktop.
-    await this.page.waitForFunction(() => !window.cradlewickLoader || window.cradlewickLoader.missing(1) === 0,
-      null, { timeout: 120000 });
+    // The baby stage's files are in: a click on the title plays at once, as on the desktop. The
+    // game asks for them only once it runs, so none missing alone can come before the asking.
+    await this.page.waitForFunction(() => !window.cradlewickLoader ||
+      (window.cradlewickLoader.arrived('images/baby-body.png') && window.cradlewickLoader.missing(1) === 0),
+    null, { timeout: 120000 });
     this.box = await this.page.locator('#canvas').boundingBox();
     await firstFrame(this);
   }

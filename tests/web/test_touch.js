@@ -85,7 +85,15 @@ class TouchPlayer extends WebPlayer {
       if (Date.now() > deadline) throw new Error('the title was never drawn');
       await sleep(100);
     }
-    await sleep(500);
+    // The baby's files in (once the game has asked for them): the title without the loading
+    // strip, as the title that comes back after the end shows it. A busy machine takes longer.
+    const babyIn = '!window.cradlewickLoader || (cradlewickLoader.arrived("images/baby-body.png") && ' +
+      'cradlewickLoader.missing(1) === 0 && document.getElementById("streaming").hidden)';
+    while (!(await this.value(babyIn))) {
+      if (Date.now() > deadline) throw new Error('the baby\'s files never came');
+      await sleep(100);
+    }
+    await this.settle();
   }
   // The page refits the canvas, and the game its camera, from a ResizeObserver that runs in
   // the next rendering step: after a resize, let two frames pass before measuring.
