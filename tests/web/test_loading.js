@@ -24,7 +24,7 @@ const [scenario, buildWeb] = process.argv.slice(2);
 require('./ready.js').requireWebBuild(buildWeb, 'sw.js');
 const { serve, launch, decodePng, meanDifference } = require('./browser.js');
 const { check, runScenario } = require('./harness.js');
-const { watchFrames, watchLoader } = require('./site.js');
+const { watchFrames, watchLoader, listOf } = require('./site.js');
 const { sleep } = require('./playthrough.js');
 
 const root = path.resolve(buildWeb);
@@ -154,16 +154,16 @@ async function bytes(browser) {
       { timeout: 120000 });
     const asked = await page.evaluate(() => window.loaderAsked);
     await page.close();
-    const listed = fs.readFileSync(path.join(root, 'files.js'), 'utf8').match(/"[^"]+"/g).map((q) => q.slice(1, -1));
+    const list = listOf(root);
+    const listed = list.cradlewickFiles.map(([name]) => name);
     const servedAs = (name) => listed.find((f) => f.replace(/\.webp$/, '.png') === name) || name;
     const head = pageFiles();
     const title = head.reduce((a, f) => a + sent(f), 0);
     const play = title + Object.entries(asked).filter(([, stage]) => stage <= 1)
       .map(([name]) => servedAs(name)).filter((f) => !head.includes(f)).reduce((a, f) => a + sent(f), 0);
-    // Every file of the site, as the service worker lists them, and the worker.
-    const everything = Object.keys(JSON.parse(fs.readFileSync(path.join(root, 'sw.js'), 'utf8')
-      .match(/var sizes = (\{[^}]*\})/)[1].replace(/'/g, '"').replace(/, \}$/, '}')));
-    const site = [...everything, 'sw.js'].reduce((a, f) => a + sent(f), 0);
+    // Every file of the site, as the build lists them, the list itself and the worker.
+    const everything = new Set([...list.cradlewickFiles, ...list.cradlewickCore].map(([name]) => name));
+    const site = [...everything, 'files.js', 'sw.js'].reduce((a, f) => a + sent(f), 0);
     console.log(`  before the title ${title} bytes (${head.join(' ')}); before play ${play}; the whole site ${site}`);
     // The game asks for every listed file but the title, which the page asks for itself.
     const unasked = listed.filter((f) => !(f.replace(/\.webp$/, '.png') in asked) && !head.includes(f));
@@ -196,13 +196,15 @@ function pixels() {
   for (const [name, pixels] of Object.entries(table)) {
     const png = digest(decodePng(fs.readFileSync(path.join(source, name))));
     if (png !== pixels) wrong.push(name + ' (the PNG)');
-    const webp = path.join(root, name.replace(/\.png$/, '.webp'));
+    const served = name.replace(/^web\//, ''); // the page's icons sit at the site's top
+    const webp = path.join(root, served.replace(/\.png$/, '.webp'));
     if (fs.existsSync(webp) && digest(decodeWebp(webp)) !== pixels) wrong.push(name + ' (the WebP)');
-    else if (!fs.existsSync(webp) && !fs.existsSync(path.join(root, name))) wrong.push(name + ' (not in the site)');
+    else if (!fs.existsSync(webp) && !fs.existsSync(path.join(root, served))) wrong.push(name + ' (not in the site)');
   }
   const pictures = fs.readdirSync(path.join(source, 'images')).filter((f) => f.endsWith('.png'));
   console.log(`  ${Object.keys(table).length} pictures compared, ${pictures.length} in images/`);
-  check(pictures.length === Object.keys(table).length, 'images/ holds pictures the table does not');
+  const tabled = Object.keys(table).filter((name) => name.startsWith('images/'));
+  check(pictures.length === tabled.length, 'images/ holds pictures the table does not');
   check(wrong.length === 0, 'pixels changed: ' + wrong.join(', '));
 }
 
