@@ -409,7 +409,8 @@ async function netHost(browser) {
     const context = await newContext(browser);
     const { page, player } = await openPage(context, url, { knobs: { ...knobs, server: 4000 } });
     checkBabyDrawn(await playBaby(player), 'from a host that labels files as octet-stream');
-    check(asked[changed] >= 2, 'the changed picture was taken (asked ' + asked[changed] + ' times)');
+    const changedAs = servedName(root, changed);
+    check(asked[changedAs] >= 2, 'the changed picture was taken (asked ' + asked[changedAs] + ' times)');
     check(player.warnings.some((w) => w.includes(changed) && /SHA-256/.test(w)), 'the changed picture was not refused');
     busy(true);
     release();
