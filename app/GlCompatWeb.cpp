@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser's GL emulation lacks and the game uses: display lists, as the sprites make
-// them (one texture and the unit quad), and the GLU disk of the gun's scope.
+// them (one texture and the unit quad, compileSprite), and the GLU disk of the gun's scope.
 #include "assets/SpriteRegistry.h"
 
 #include <GL/gl.h>
@@ -15,7 +15,6 @@ const GLuint listCapacity = 256; // the game makes one list per picture
 GLint listTexture[listCapacity];
 bool listMade[listCapacity];
 GLuint nextList = 1;
-GLuint compiling = 0;
 
 // Texture 0 holds no picture. Desktop GL then draws in the current colour; WebGL would
 // sample black, so a missing picture binds one white texel instead.
@@ -49,24 +48,16 @@ GLuint glGenLists(GLsizei range) {
 
 GLboolean glIsList(GLuint list) { return list < listCapacity && listMade[list]; }
 
-// The calls between glNewList and glEndList run at once, writing nothing; the list keeps the
-// texture they bound.
-void glNewList(GLuint list, GLenum) {
-    compiling = list < listCapacity ? list : 0;
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDepthMask(GL_FALSE);
+} // extern "C"
+
+// The list keeps only the texture: nothing is drawn until it is called.
+void compileSprite(int list, int texture) {
+    if (list <= 0 || GLuint(list) >= listCapacity) return;
+    listTexture[list] = texture > 0 ? texture : 0;
+    listMade[list] = true;
 }
 
-void glEndList() {
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
-    if (!compiling) return;
-    GLint texture = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
-    listTexture[compiling] = texture;
-    listMade[compiling] = true;
-    compiling = 0;
-}
+extern "C" {
 
 void glCallList(GLuint list) {
     if (!glIsList(list)) return;

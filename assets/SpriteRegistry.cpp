@@ -64,13 +64,6 @@ SpriteRegistry::SpriteRegistry() {
     forEachSlotInLoadOrder([&](SpriteSlot slot) { slots[slot] = int(glGenLists(1)); });
 }
 
-void compileSprite(int list, int texture) {
-    glNewList(GLuint(list), GL_COMPILE);
-    if (texture >= 0) glBindTexture(GL_TEXTURE_2D, GLuint(texture));
-    drawSpriteQuad();
-    glEndList();
-}
-
 void drawSpriteQuad() {
     // Counter-clockwise as seen by the camera, so the quad faces it; t = 0 is the picture's top.
     // No normal: lighting is never on.

@@ -20,12 +20,9 @@ for size in 192 512; do
     -background '#2b2530' -gravity center -extent ${size}x${size} -strip \
     web/icons/icon-$size.png
 done
-# The page's tab icon (the face alone, small) and the home-screen icon iOS asks for, which
-# it shows on black where a picture is transparent.
+# The page's tab icon (the face alone, small). iOS takes icon-192 for its home screen.
 convert images/baby-wakey_smile.png -trim +repage -resize 32x32 \
   -background none -gravity center -extent 32x32 -strip web/icons/favicon-32.png
-convert images/baby-wakey_smile.png -trim +repage -resize 150x150 \
-  -background '#2b2530' -gravity center -extent 180x180 -strip web/icons/apple-touch-icon.png
 if [ -n "${1:-}" ]; then
   # The title and each stage, taken by the end-to-end tests' driver as it plays.
   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \

@@ -10,7 +10,7 @@
 # when not root.
 set -eu
 packages="cmake g++ make pkg-config freeglut3-dev libglu1-mesa-dev libpng-dev zlib1g-dev libsdl2-mixer-dev"
-web="emscripten nodejs python3 webp brotli gzip"
+web="emscripten nodejs node-terser python3 webp brotli gzip"
 for option in "$@"; do
   case "$option" in
   --web) packages="$packages $web" ;;

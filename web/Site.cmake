@@ -37,9 +37,10 @@ file(WRITE files.js
 
 file(SIZE files.js list_size)
 file(SHA256 files.js list_hash)
-file(READ ${SOURCE}/web/sw.js worker)
+file(READ sw.min.js worker)
 string(REPLACE "@BUILD@" "${build}" worker "${worker}")
-string(REPLACE "@LIST@" "['files.js', ${list_size}, '${list_hash}']" worker "${worker}")
+# The list's entry stands in a string, which the minified worker may quote either way.
+string(REGEX REPLACE "[\"']@LIST@[\"']" "['files.js', ${list_size}, '${list_hash}']" worker "${worker}")
 file(WRITE sw.js "${worker}")
 
 set(to_compress ${CORE} ${MEDIA} files.js sw.js)

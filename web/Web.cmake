@@ -24,6 +24,23 @@ target_link_options(cradlewick PRIVATE -O2
   --js-library ${CMAKE_CURRENT_SOURCE_DIR}/web/library_cradlewick.js
   -lglut -lGL)
 
+# The code the page runs goes out minified (web/minify.js, with Debian's terser), the licence
+# lines kept: the game's code after every link, the page's and the worker's scripts.
+find_program(NODE NAMES node nodejs)
+set(node_path /usr/share/nodejs)
+if(NOT NODE)
+  message(FATAL_ERROR "the browser build needs node: sh tools/install-deps.sh --web")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${node_path} ${NODE} -e "require('terser')"
+  RESULT_VARIABLE no_terser OUTPUT_QUIET ERROR_QUIET)
+if(no_terser)
+  message(FATAL_ERROR "the browser build needs terser (Debian's node-terser): sh tools/install-deps.sh --web")
+endif()
+set(minify ${CMAKE_COMMAND} -E env NODE_PATH=${node_path} ${NODE} ${CMAKE_CURRENT_SOURCE_DIR}/web/minify.js)
+add_custom_command(TARGET cradlewick POST_BUILD
+  COMMAND ${minify} ${CMAKE_BINARY_DIR}/cradlewick.js ${CMAKE_BINARY_DIR}/cradlewick.js
+  COMMENT "Minifying cradlewick.js")
+
 # The site: page, pictures, sounds, the manifest and its icons. After every link the build is
 # named by what its files hold (Site.cmake), which names the service worker's cache, .gz and .br
 # are written beside each file that compresses (Compress.cmake), and the site is packed into
@@ -39,7 +56,7 @@ set(page_scripts page.js touch.js gamepad.js notice.js title.js retry.js build-l
 # The worker loads these on their own too (importScripts).
 set(worker_scripts retry.js build-list.js fetch-one.js)
 set(page_files page.css manifest.webmanifest ${worker_scripts}
-  icons/icon-192.png icons/icon-512.png icons/favicon-32.png icons/apple-touch-icon.png)
+  icons/icon-192.png icons/favicon-32.png)
 
 # Each picture goes to the browser as lossless WebP of exactly its pixels (-exact keeps even the
 # colour under transparent ones), or as its PNG where WebP is no smaller; the desktop reads the
@@ -50,20 +67,25 @@ find_program(CWEBP cwebp)
 if(NOT CWEBP)
   message(FATAL_ERROR "the browser build needs cwebp (Debian's webp): sh tools/install-deps.sh --web")
 endif()
-set(web_pictures "")
-foreach(f ${pictures})
-  get_filename_component(name ${f} NAME_WE)
-  set(png ${CMAKE_CURRENT_SOURCE_DIR}/${f})
-  set(webp ${CMAKE_BINARY_DIR}/webp/${name}.webp)
+# png as lossless WebP into webp, again only once png changes.
+function(lossless_webp png webp)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${png})
   if(NOT EXISTS ${webp} OR ${png} IS_NEWER_THAN ${webp})
-    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/webp)
+    get_filename_component(folder ${webp} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
     execute_process(COMMAND ${CWEBP} -quiet -lossless -exact -z 9 -metadata none ${png} -o ${webp}
       RESULT_VARIABLE failed)
     if(failed)
       message(FATAL_ERROR "cwebp could not write ${webp}")
     endif()
   endif()
+endfunction()
+set(web_pictures "")
+foreach(f ${pictures})
+  get_filename_component(name ${f} NAME_WE)
+  set(png ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+  set(webp ${CMAKE_BINARY_DIR}/webp/${name}.webp)
+  lossless_webp(${png} ${webp})
   file(SIZE ${png} png_size)
   file(SIZE ${webp} webp_size)
   if(webp_size LESS png_size)
@@ -81,19 +103,37 @@ foreach(f ${pictures})
   endif()
 endforeach()
 
-set(core_files index.html page-scripts.js ${page_files} cradlewick.js cradlewick.wasm ${TITLE})
+# The install icon the manifest names, as lossless WebP: browsers that install a page read it,
+# and iOS, which wants a PNG, takes icon-192.
+lossless_webp(${CMAKE_CURRENT_SOURCE_DIR}/web/icons/icon-512.png ${CMAKE_BINARY_DIR}/icons/icon-512.webp)
+
+set(core_files index.html page-scripts.js ${page_files} icons/icon-512.webp cradlewick.js cradlewick.wasm ${TITLE})
 foreach(f ${sounds})
   configure_file(${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
 endforeach()
 foreach(f ${page_files})
-  configure_file(web/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
+  if(NOT f IN_LIST worker_scripts)
+    configure_file(web/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
+  endif()
+endforeach()
+set(minified ${CMAKE_BINARY_DIR}/sw.min.js)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.min.js
+  COMMAND ${minify} ${CMAKE_BINARY_DIR}/sw.min.js ${CMAKE_CURRENT_SOURCE_DIR}/web/sw.js
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/sw.js ${CMAKE_CURRENT_SOURCE_DIR}/web/minify.js
+  COMMENT "Minifying the service worker")
+foreach(f ${worker_scripts})
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${f}
+    COMMAND ${minify} ${CMAKE_BINARY_DIR}/${f} ${CMAKE_CURRENT_SOURCE_DIR}/web/${f}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/${f} ${CMAKE_CURRENT_SOURCE_DIR}/web/minify.js
+    COMMENT "Minifying ${f}")
+  list(APPEND minified ${CMAKE_BINARY_DIR}/${f})
 endforeach()
 configure_file(web/index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
 
 list(TRANSFORM page_scripts PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/web/ OUTPUT_VARIABLE script_sources)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page-scripts.js
-  COMMAND ${CMAKE_COMMAND} -E cat ${script_sources} > ${CMAKE_BINARY_DIR}/page-scripts.js
-  DEPENDS ${script_sources}
+  COMMAND ${minify} ${CMAKE_BINARY_DIR}/page-scripts.js ${script_sources}
+  DEPENDS ${script_sources} ${CMAKE_CURRENT_SOURCE_DIR}/web/minify.js
   COMMENT "Joining the page's scripts into page-scripts.js")
 
 set(site_sources ${pictures} ${sounds})
@@ -106,7 +146,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/cradlewick-web.zip ${CMAKE_BINARY_
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/web/Site.cmake
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  DEPENDS cradlewick ${site_sources} ${page_sources} ${CMAKE_CURRENT_SOURCE_DIR}/web/sw.js
+  DEPENDS cradlewick ${site_sources} ${page_sources} ${minified}
     ${CMAKE_BINARY_DIR}/page-scripts.js ${CMAKE_BINARY_DIR}/index.html
     ${CMAKE_CURRENT_SOURCE_DIR}/web/Site.cmake ${CMAKE_CURRENT_SOURCE_DIR}/web/Compress.cmake
   COMMENT "Naming the build and packing the site into cradlewick-web.zip")

@@ -184,6 +184,12 @@
   });
   // GLUT keeps a press on the picture from focusing it; the keys follow the pointer there.
   canvas.addEventListener('pointerdown', function () { canvas.focus(); });
+  // The focus ring is for players of the keys: shown from the start where a mouse is the
+  // pointer, from the first key on a touch screen, and gone with a press of the pointer.
+  var coarse = window.matchMedia && matchMedia('(pointer: coarse)').matches;
+  canvas.classList.toggle('keyed', !coarse);
+  window.addEventListener('keydown', function () { canvas.classList.add('keyed'); }, true);
+  window.addEventListener('pointerdown', function () { canvas.classList.remove('keyed'); }, true);
 
   window.Module = {
     canvas: canvas,

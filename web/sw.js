@@ -12,7 +12,8 @@ importScripts('files.js?' + build, 'retry.js?' + build, 'build-list.js?' + build
 var parts = self.cradlewickParts;
 var scope = self.registration.scope;
 var cacheName = parts.buildList.cacheName(scope, build);
-var list = parts.buildList.make(self.cradlewickFiles.concat(self.cradlewickCore, [@LIST@]));
+// The build writes the list's own entry in place of the string.
+var list = parts.buildList.make(self.cradlewickFiles.concat(self.cradlewickCore, ['@LIST@']));
 var core = self.cradlewickCore.map(function (f) { return f[0]; }).concat(['files.js']); // the page, code, title
 var site = Object.keys(list.sizes);
 // The page's waits (the tests shorten them in the worker's address).

@@ -171,7 +171,7 @@ async function bytes(browser) {
     check(title <= 160e3, `${title} bytes before the title, more than 160 kB`);
     check(play <= 600e3, `${play} bytes before play, more than 600 kB`);
     // The sounds, unchanged, are 3.81 MB of it as sent.
-    check(site <= 5.55e6, `the whole site is ${site} bytes, more than 5.55 MB`);
+    check(site <= 5.5e6, `the whole site is ${site} bytes, more than 5.5 MB`);
   } finally {
     server.close();
   }

@@ -194,7 +194,7 @@ async function install(browser) {
     for (const icon of manifest.icons) {
       const bytes = Buffer.from(await page.evaluate((src) => fetch(src).then((r) => r.arrayBuffer())
         .then((b) => Array.from(new Uint8Array(b))), icon.src));
-      const image = decodePng(bytes);
+      const image = bytes.toString('latin1', 8, 16) === 'WEBPVP8L' ? losslessWebpSize(bytes) : decodePng(bytes);
       check(icon.sizes === image.width + 'x' + image.height, icon.src + ' is ' + image.width + 'x' + image.height + ', not ' + icon.sizes);
       sizes.push(icon.sizes);
     }
@@ -209,6 +209,13 @@ async function install(browser) {
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
+}
+
+// A lossless WebP's size, from its header: 14 bits each of width - 1 and height - 1.
+function losslessWebpSize(bytes) {
+  check(bytes[20] === 0x2f, 'a WebP icon without a lossless header');
+  const bits = bytes.readUInt32LE(21);
+  return { width: (bits & 0x3fff) + 1, height: ((bits >>> 14) & 0x3fff) + 1 };
 }
 
 const root = path.resolve(buildWeb);

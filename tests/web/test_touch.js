@@ -148,6 +148,9 @@ async function openTouchPage(browser, url, device, ...scripts) {
 async function touchGame(browser, url, device, name) {
   const { context, page, player } = await openTouchPage(browser, url, device);
   check(!(await player.value('navigator.userActivation.hasBeenActive')), 'the page was activated before the first touch');
+  // The keys' focus ring is not a finger's: none on the title, none after the taps.
+  const ring = () => player.value("(() => { const c = document.getElementById('canvas'); return document.activeElement === c && getComputedStyle(c).outlineStyle !== 'none'; })()");
+  check(!(await ring()), 'a focus ring shows on a touch screen before any key');
   let slapHeard = false;
   const shots = await playThrough(player, {
     onBaby: async (p) => {
@@ -155,6 +158,7 @@ async function touchGame(browser, url, device, name) {
     },
   });
   check(slapHeard, 'the striking hand swiped onto the baby by a finger did not slap');
+  check(!(await ring()), 'a focus ring shows on a touch screen after taps');
   const resumes = await player.value('window.resumes');
   check(resumes.some((active) => active),
     'the audio context was never resumed with the user\'s activation (' + JSON.stringify(resumes) + ')');
