@@ -14,7 +14,7 @@
 // With --faults: how long after the network comes back the game goes on, when the connection
 // drops at the title (the browser says it is offline) and when the host alone goes away.
 //   node bench/web_bench.js [--build-web DIR] [--seconds S] [--rounds N] [--loads N]
-//     [--networks [--before DIR] | --rest | --faults]
+//     [--networks [--before DIR] [--lines 1,3] | --rest | --faults]
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -300,7 +300,9 @@ async function loadOrReport(browser, url, network) {
 // served alike), `loads` first visits each; medians.
 async function benchNetworks(browser, builds) {
   const rows = [];
-  for (const network of networks) {
+  // --lines picks some of the lines, by their place in the table (from 1).
+  const picked = option('--lines', '').split(',').filter(Boolean).map(Number);
+  for (const network of networks.filter((n, i) => !picked.length || picked.includes(i + 1))) {
     const results = builds.map(() => []);
     for (let i = 0; i < loads; i++)
       for (let b = 0; b < builds.length; b++) results[b].push(await loadOrReport(browser, builds[b].url, network));
