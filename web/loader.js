@@ -15,7 +15,7 @@
   var scope = new URL('./', location.href).href; // the worker's scope: the site's folder
   var cacheName = parts.buildList.cacheName(scope, build);
   var title = 'images/titlescreen.png'; // drawn before anything else
-  var mostAtOnce = 4; // fetches under way together: enough to hide latency, few enough for order
+  var mostAtOnce = 6; // fetches under way together: a browser's connections to one host
   // The tests shorten these waits (milliseconds).
   var knobs = window.cradlewickNetwork || {};
   var stallAfter = knobs.stall || 8000; // no bytes for this long: the fetch is given up and asked again

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The files the game asked for, fetched in the order it asked, a few at once, and how far the
-// files of the stages up to one have come.
+// The files the game asked for, fetched in the order it asked, a few at once, a stage only
+// once the files of the stages before it are in, and how far the files of the stages up to
+// one have come.
 (function (name, part) {
   if (typeof module === 'object' && module.exports) module.exports = part;
   else (self.cradlewickParts = self.cradlewickParts || {})[name] = part;
@@ -39,8 +40,15 @@
       });
     }
 
+    // A file waits while one of an earlier stage is on its way: play waits for the earlier
+    // stage, and on a fast line the later one's files would hold the main thread meanwhile.
+    function behind(path) {
+      var stage = entries[path].stage;
+      for (var p in entries) if (entries[p].state === 'fetching' && entries[p].stage < stage) return true;
+      return false;
+    }
     function next() {
-      while (fetching < mostAtOnce && waiting.length) start(waiting.shift());
+      while (fetching < mostAtOnce && waiting.length && !behind(waiting[0])) start(waiting.shift());
     }
 
     return {

@@ -87,7 +87,7 @@ const cases = [
     check(outcome === 'HTTP 404', 'a missing file ended with ' + outcome);
     check(await taken === 'as it is', 'an odd answer was not taken after three tries');
   }],
-  ['the queue runs a few at once, in the order asked, and counts what is missing by stage', async () => {
+  ['the queue runs a few at once, in the order asked, a stage behind the ones before it, and counts what is missing by stage', async () => {
     const started = [], finish = {}, arrived = [];
     const queue = stageQueue.make(2, (p, entry, fetched) => {
       started.push(p);
@@ -99,7 +99,8 @@ const cases = [
     check(queue.missing(1) === 2 && queue.missing(2) === 3, 'missing ' + queue.missing(1) + ', ' + queue.missing(2));
     finish.b(false);
     await new Promise(setImmediate);
-    check(started.join() === 'a,b,c' && arrived.join() === 'b', 'after b: started ' + started.join());
+    // A place is free, but stage 2 waits while a file of stage 1 is on its way.
+    check(started.join() === 'a,b' && arrived.join() === 'b', 'after b: started ' + started.join());
     check(queue.settled('b') && !queue.settled('a') && !queue.settled('x'), 'settled wrong');
     queue.entries.a.got = 25; // on its way
     const p = queue.progress(1, { a: 100, b: 40 });
@@ -107,6 +108,11 @@ const cases = [
     finish.a(true);
     await new Promise(setImmediate);
     check(queue.progress(1, { a: 100, b: 40 }).all && queue.missing(1) === 0, 'stage 1 not whole');
+    // Stage 1 in: stage 2 starts, and stage 3 waits behind it.
+    check(started.join() === 'a,b,c', 'after a: started ' + started.join());
+    finish.c(true);
+    await new Promise(setImmediate);
+    check(started.join() === 'a,b,c,d', 'after c: started ' + started.join());
     check(queue.entries.a.state === 'in' && queue.entries.b.state === 'failed', 'states wrong');
   }],
   ['one fetch: what it takes, refuses and gives up, and that a refused download stops', async () => {
