@@ -224,14 +224,16 @@ async function playEngine(driver, server, name) {
   // reload is the worker's, and none of them comes from the server again.
   await player.waitUntil('navigator.serviceWorker.getRegistration().then((r) => !!(r && r.active && r.active.state === "activated"))',
     60, 'the service worker to be active');
-  // With the server gone, only the worker can serve the reload.
-  const before = { ...server.served };
+  // With the server gone, only the worker can serve the reload, and it asks the server for
+  // none of them. (Once the server is back the engine may check the worker for an update,
+  // which fetches the worker's own scripts: that is no part of the reload.)
+  const before = { ...server.asked };
   server.down(true);
   await player.open(server.url, () => driver.reload());
+  const asked = server.core.filter((f) => server.asked[f] !== before[f]);
   server.down(false);
   check(await player.value('!!navigator.serviceWorker.controller'), 'the reloaded page is not the service worker\'s');
-  const refetched = server.core.filter((f) => server.served[f] !== before[f]);
-  check(refetched.length === 0, 'the reload fetched from the server: ' + refetched.join(', '));
+  check(asked.length === 0, 'the reload asked the server for: ' + asked.join(', '));
   await player.poll();
   player.stopPolling();
   const errors = player.errors.concat(driver.errors || []);
