@@ -175,13 +175,10 @@ void onDisplay() {
 
 void onIdle() {
     if (windowClosed) return;
-    // While loading the title stays as it is: no frames, the time goes to the uploads. Where
-    // the later stages stream in, frames go on.
-    // A picture taken in is compiled by drawing it with colour writes off; in a browser that
-    // draw alone makes a new frame, an empty one: the title rests only once all are in.
-    const bool loading = !loadingDone();
-    if (loading) titleOnScreen = false;
-    if (loading && !loadingStep() && !playsWhileLoading()) return;
+    // On the desktop the title waits, undrawn again, until everything is in. In a browser the
+    // later stages stream in during play; on the title, files taken in change nothing on
+    // screen, so it is not drawn again for them.
+    if (!loadingDone() && !loadingStep() && !playsWhileLoading()) return;
     if (playRequested && stageReady(1)) {
         screenState = Playing;
         playRequested = false; // a later title (a new game in the browser) waits for its click
@@ -191,8 +188,9 @@ void onIdle() {
         return;
     }
     if (titleRests && screenState == Title && titleOnScreen) {
+        if (titleWatches || (!loadingDone() && arrivalsWaiting())) return; // the loop goes on
         FrameClock::instance().tick(); // play's first step is one frame long, not the rest's
-        glutIdleFunc(nullptr);         // nothing to do until something wakes it
+        glutIdleFunc(nullptr);         // nothing to do until something (a file too) wakes it
         idleResting = true;
         return;
     }
@@ -204,7 +202,7 @@ void wakeIdle() {
     if (windowClosed || !windowShown || !idleResting) return;
     idleResting = false;
     FrameClock::instance().tick(); // the rest is no step of play
-    glutIdleFunc(onIdle);
+    glutIdleFunc(idleCallback);
 }
 
 void onWindowStatus(int state) {
@@ -217,7 +215,7 @@ void onWindowStatus(int state) {
         return;
     }
     SoundBank::instance().resume();
-    glutIdleFunc(onIdle);
+    glutIdleFunc(idleCallback);
     glutPostRedisplay();
 }
 

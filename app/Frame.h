@@ -16,6 +16,12 @@ extern bool windowShown;         // not iconified or fully covered: frames are w
 // The still title is drawn once, and again only when the window changes; meanwhile the idle
 // loop stops until wakeIdle.
 extern bool titleRests;
+// An input that sends no events (a pad) is plugged in: the resting title's loop keeps going,
+// drawing nothing, to look at it.
+extern bool titleWatches;
+// The idle callback the window runs, and runs again when woken: onIdle, or the platform's
+// around it.
+extern void (*idleCallback)();
 
 // Graphics state, the title picture, clips and the first stage, with the window's context
 // current; the other pictures and the sounds load while the title shows (AssetLoader).

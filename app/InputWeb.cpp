@@ -40,13 +40,15 @@ int padHeld = 0; // the buttons down at the last look
 
 void takeKeys() { cradlewick_take_keys(); }
 
-void pollPad() {
+bool pollPad() {
     float stick[2] = {0, 0};
     int buttons = cradlewick_pad(stick);
-    if (buttons < 0) buttons = 0; // none, or it went away: its buttons are let go
+    const bool present = buttons >= 0;
+    if (!present) buttons = 0; // none, or it went away: its buttons are let go
     setPadStick(PointerState::instance().keys, stick[0], stick[1]);
     const int changed = buttons ^ padHeld;
     padHeld = buttons;
     for (const PadButton& b : padButtons)
         if (changed & b.bit) onGameKey(b.key, (buttons & b.bit) != 0);
+    return present;
 }

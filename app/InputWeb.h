@@ -6,5 +6,6 @@
 
 // The game's keys from the focused canvas, from now on.
 void takeKeys();
-// The pad's stick and buttons as they are now; a change is a key going down or up.
-void pollPad();
+// The pad's stick and buttons as they are now; a change is a key going down or up. False
+// while no pad is plugged in.
+bool pollPad();

@@ -30,7 +30,8 @@ void onWebPassiveMotion(int, int) {
 }
 
 void onWebIdle() {
-    pollPad();
+    // A pad's buttons send no events: while one is plugged in, the still title keeps looking.
+    titleWatches = pollPad();
     onIdle();
 }
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
 
     glutReshapeFunc(onWebReshape);
     glutDisplayFunc(onDisplay);
+    idleCallback = onWebIdle;
     glutIdleFunc(onWebIdle);
     glutMotionFunc(onWebMotion);
     glutPassiveMotionFunc(onWebPassiveMotion);
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
     EM_ASM({
         Module['cradlewickWake'] = function() { _cradlewick_wake(); };
         document.addEventListener('visibilitychange', Module['cradlewickWake']);
+        window.addEventListener('gamepadconnected', Module['cradlewickWake']);
     });
     FrameClock::instance();
     startUp();

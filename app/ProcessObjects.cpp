@@ -31,6 +31,8 @@ ScreenState screenState = Title;
 bool windowClosed = false;
 bool windowShown = true;
 bool titleRests = false;
+bool titleWatches = false;
+void (*idleCallback)() = onIdle;
 bool gunSelected = false;
 float pointerX = 0, pointerY = 0;
 Transition* currentTransition = nullptr;

@@ -97,7 +97,7 @@ void queueJob(const char* path, int sprite, int soundId, int stage) {
 void queuePlan(const std::vector<PlannedFile>& plan) {
     Backdrop& backdrop = Backdrop::instance();
     for (const PlannedFile& file : plan) {
-        const int stage = file.stage < 1 ? 1 : file.stage > mostStages ? mostStages : file.stage;
+        const int stage = requestStage(file);
         switch (file.kind) {
         case PlannedFile::Room:
             queueJob(file.path, backdrop.*backdropSprites[file.index], 0, stage);
@@ -109,7 +109,7 @@ void queuePlan(const std::vector<PlannedFile>& plan) {
             queueJob(file.path, -1, file.index, stage);
             break;
         case PlannedFile::Music:
-            requestFile(file.path, stage + 1); // asked for after its stage: play need not wait
+            requestFile(file.path, stage);
             break;
         }
     }
@@ -137,6 +137,12 @@ void joinWorkers() {
 }
 
 } // namespace
+
+int requestStage(const PlannedFile& file) {
+    const int stage = file.stage < 1 ? 1 : file.stage > mostStages ? mostStages : file.stage;
+    // Music is asked for after its stage's pictures and effects: play need not wait for it.
+    return file.kind == PlannedFile::Music ? stage + 1 : stage;
+}
 
 void loadTitle(const std::vector<PlannedFile>& plan) {
     Backdrop& backdrop = Backdrop::instance();
@@ -200,6 +206,13 @@ bool loadingStep() {
 }
 
 bool loadingDone() { return finished == queued; }
+
+bool arrivalsWaiting() {
+    if (workers) return true; // the workers' results come without a wake-up
+    for (int i = firstOpen; i < queued; ++i)
+        if (!jobs[i].done && fileArrived(jobs[i].path)) return true;
+    return false;
+}
 
 bool stageReady(int stage) {
     if (!playsWhileLoading()) return loadingDone();

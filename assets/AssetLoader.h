@@ -27,6 +27,8 @@ void beginLoading(int threads);
 bool loadingStep();
 // Nothing queued is still missing (also true when nothing was ever queued).
 bool loadingDone();
+// A file has arrived that loadingStep has yet to take in (with workers: while loading).
+bool arrivalsWaiting();
 // Stops the workers and drops what they decoded; the sprites left keep no picture. Loading
 // may then begin anew with loadTitle.
 void stopLoading();
@@ -36,6 +38,8 @@ void stopLoading();
 bool stageReady(int stage);
 // Tells the page which stage play is waiting for (0: none), once per change.
 void awaitStage(int stage);
+// The stage a planned file is asked for with (its place in the fetching order).
+int requestStage(const PlannedFile& file);
 // The stage whose files a file was queued with, 0 when it was not queued.
 int queuedStageOf(const char* path);
 

@@ -28,12 +28,15 @@ function(listed out)
 endfunction()
 listed(media ${MEDIA})
 listed(core ${CORE})
+file(READ plan/plan.txt plan)
 file(WRITE files.js
   "// This build's own files, each with its size and SHA-256: the pictures and sounds the game\n"
-  "// streams, the rest of the site, and the build's name.\n"
+  "// streams, the rest of the site, and the build's name; then the game's files in the order\n"
+  "// it asks for them, each with the stage it asks for it with.\n"
   "self.cradlewickBuild = '${build}';\n"
   "self.cradlewickFiles = [\n${media}];\n"
-  "self.cradlewickCore = [\n${core}];\n")
+  "self.cradlewickCore = [\n${core}];\n"
+  "self.cradlewickPlan = [\n${plan}];\n")
 
 file(SIZE files.js list_size)
 file(SHA256 files.js list_hash)

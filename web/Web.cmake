@@ -3,26 +3,29 @@
 # The browser build (emcc): the game's code with the web's picture decoding, sound, window
 # and end, linked to cradlewick.js + cradlewick.wasm beside the page, the pictures and the
 # sounds, so that the build folder is the site. cradlewick-web.zip holds the same files.
-add_executable(cradlewick ${CRADLEWICK_SOURCES}
+add_library(cradlewick_game OBJECT ${CRADLEWICK_SOURCES}
   app/FullscreenWeb.cpp
   app/GlCompatWeb.cpp
   app/InputWeb.cpp
-  app/MainWeb.cpp
   assets/LoaderThreadsWeb.cpp
   assets/PngDecodeWeb.cpp
   assets/SoundBankWeb.cpp
 )
-target_include_directories(cradlewick PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
+target_include_directories(cradlewick_game PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
   ${CMAKE_CURRENT_SOURCE_DIR}/web/include)
+target_compile_options(cradlewick_game PUBLIC -O2)
+# The game's largest immediate-mode draw is a 42-vertex fan: the emulation's temporary buffers
+# are kept small (2 MB each by default, filled and uploaded as the game starts).
+target_link_options(cradlewick_game INTERFACE -O2 -sLEGACY_GL_EMULATION=1 -sGL_UNSAFE_OPTS=0
+  -sGL_MAX_TEMP_BUFFER_SIZE=65536
+  --js-library ${CMAKE_CURRENT_SOURCE_DIR}/web/library_cradlewick.js -lglut -lGL)
+add_executable(cradlewick app/MainWeb.cpp)
+target_link_libraries(cradlewick PRIVATE cradlewick_game)
 set_target_properties(cradlewick PROPERTIES SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
   LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/library_cradlewick.js)
-target_compile_options(cradlewick PRIVATE -O2)
-target_link_options(cradlewick PRIVATE -O2
-  -sLEGACY_GL_EMULATION=1 -sGL_UNSAFE_OPTS=0 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-  -sEXPORTED_RUNTIME_METHODS=[addRunDependency,removeRunDependency]
-  --js-library ${CMAKE_CURRENT_SOURCE_DIR}/web/library_cradlewick.js
-  -lglut -lGL)
+target_link_options(cradlewick PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  -sEXPORTED_RUNTIME_METHODS=[addRunDependency,removeRunDependency])
 
 # The code the page runs goes out minified (web/minify.js, with Debian's terser), the licence
 # lines kept: the game's code after every link, the page's and the worker's scripts.
@@ -40,6 +43,19 @@ set(minify ${CMAKE_COMMAND} -E env NODE_PATH=${node_path} ${NODE} ${CMAKE_CURREN
 add_custom_command(TARGET cradlewick POST_BUILD
   COMMAND ${minify} ${CMAKE_BINARY_DIR}/cradlewick.js ${CMAKE_BINARY_DIR}/cradlewick.js
   COMMENT "Minifying cradlewick.js")
+
+# The order the game asks for its files in, for the page (files.js): printed by the game's own
+# plan, run in node, outside the site.
+add_executable(plan-list web/PlanList.cpp)
+target_link_libraries(plan-list PRIVATE cradlewick_game)
+set_target_properties(plan-list PROPERTIES SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/plan)
+target_link_options(plan-list PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1)
+set(plan ${CMAKE_BINARY_DIR}/plan/plan.txt)
+add_custom_command(OUTPUT ${plan}
+  COMMAND ${NODE} ${CMAKE_BINARY_DIR}/plan/plan-list.js > ${plan}
+  DEPENDS plan-list
+  COMMENT "Listing the files in the order the game asks for them")
 
 # The site: page, pictures, sounds, the manifest and its icons. After every link the build is
 # named by what its files hold (Site.cmake), which names the service worker's cache, .gz and .br
@@ -147,7 +163,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/cradlewick-web.zip ${CMAKE_BINARY_
     -P ${CMAKE_CURRENT_SOURCE_DIR}/web/Site.cmake
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   DEPENDS cradlewick ${site_sources} ${page_sources} ${minified}
-    ${CMAKE_BINARY_DIR}/page-scripts.js ${CMAKE_BINARY_DIR}/index.html
+    ${CMAKE_BINARY_DIR}/page-scripts.js ${CMAKE_BINARY_DIR}/index.html ${plan}
     ${CMAKE_CURRENT_SOURCE_DIR}/web/Site.cmake ${CMAKE_CURRENT_SOURCE_DIR}/web/Compress.cmake
   COMMENT "Naming the build and packing the site into cradlewick-web.zip")
 add_custom_target(web_zip ALL DEPENDS ${CMAKE_BINARY_DIR}/cradlewick-web.zip)

@@ -85,6 +85,17 @@
     if (started && p.all && awaited === 0) updates.register();
   }
 
+  // Bytes come in many small pieces on a slow line: the strip follows them once a frame.
+  var progressShown = true;
+  function progressSoon() {
+    if (!progressShown) return;
+    progressShown = false;
+    requestAnimationFrame(function () {
+      progressShown = true;
+      showProgress();
+    });
+  }
+
   // Into the build's cache, only a file that is the build's own (checked as it came); a page the
   // worker serves leaves it to the worker.
   function store(path, blob) {
@@ -112,7 +123,7 @@
       // After an answer unlike the build's file, past the HTTP cache, which may hold that answer.
       return parts.fetchOne.fetchOne(entry.served, { list: list, stallAfter: stallAfter, clock: clock,
         cache: entry.odd ? 'reload' : 'default', headers: { 'Cradlewick-Build': build },
-        onBytes: function (got) { entry.got = got; showProgress(); } });
+        onBytes: function (got) { entry.got = got; progressSoon(); } });
     }
     function failed(e) {
       if (e.kind === 'missing') throw e;
@@ -199,7 +210,12 @@
   // and the title is on screen first.
   var earlyDone = null;
   var earlySettled = new Promise(function (resolve) { earlyDone = resolve; });
-  if (early) early.onShown = function () { order.opened(); earlyDone(); };
+  // The game's files, in the order it asks for them (files.js), asked for as soon as the title
+  // shows: they come in while the game's code starts. The game's own asking then finds them.
+  function askPlan() {
+    (window.cradlewickPlan || []).forEach(function (file) { queue.request(file[0], file[1]); });
+  }
+  if (early) early.onShown = function () { order.opened(); askPlan(); earlyDone(); };
   else earlyDone();
   queue.request(title, 0);
 

@@ -6,27 +6,28 @@
   'use strict';
 
   // Why this browser cannot run the game, in words for the player, or '' when it can. Asked
-  // once: a WebGL context is costly to make.
+  // once: a WebGL context is costly to make. The one made to ask is the game's own, on its
+  // canvas with the attributes its window asks for (Emscripten's GLUT: depth, stencil, no alpha,
+  // no antialiasing), which the game's code then finds there.
   var verdict = null;
   function cannotRun() {
     if (verdict === null) verdict = probe();
     return verdict;
   }
   function probe() {
-    var canvas = document.createElement('canvas'), gl = null;
+    var canvas = document.getElementById('canvas'), gl = null;
+    var attributes = { alpha: false, depth: true, stencil: true, antialias: false };
     if (typeof WebAssembly !== 'object') {
       return 'Sorry, this browser cannot show Cradlewick: it does not run WebAssembly. Try an up-to-date ' +
         'Firefox, Chrome, Edge or Safari.';
     }
     try {
-      gl = canvas.getContext('webgl') || canvas.getContext('experimental-webgl');
+      gl = canvas.getContext('webgl', attributes) || canvas.getContext('experimental-webgl', attributes);
     } catch (e) { gl = null; }
     if (!gl) {
       return 'Sorry, this browser cannot show Cradlewick: its 3D drawing (WebGL) is turned off or not ' +
         'available. Turn on "hardware acceleration" in its settings, or try another browser.';
     }
-    var lose = gl.getExtension('WEBGL_lose_context');
-    if (lose) lose.loseContext();
     return '';
   }
 

@@ -70,6 +70,21 @@ const standInPad = () => {
     window.padReads++;
     return [window.padIn ? window.pad : null, null, null, null];
   };
+  // Until the game has looked at the pad again since n reads; a game that stopped looking fails.
+  window.padRead = (n) => new Promise((resolve, reject) => {
+    const deadline = performance.now() + 30000;
+    const wait = () => {
+      if (window.padReads > n) resolve();
+      else if (performance.now() > deadline) reject(new Error('the game stopped reading the pad'));
+      else requestAnimationFrame(wait);
+    };
+    wait();
+  });
+  // Plugged in: a browser says so once the pad is first touched.
+  window.plugPad = () => {
+    window.padIn = true;
+    window.dispatchEvent(new Event('gamepadconnected'));
+  };
 };
 
 // The standard layout's buttons the game reads.
@@ -79,10 +94,7 @@ class PadPlayer extends WebPlayer {
   // Each button pressed for one of the game's reads of the pad, then let go for one.
   async taps(list) {
     await this.page.evaluate(async (list) => {
-      const read = (n) => new Promise((resolve) => {
-        const wait = () => (window.padReads > n ? resolve() : requestAnimationFrame(wait));
-        wait();
-      });
+      const read = (n) => window.padRead(n);
       for (const b of list) {
         window.pad.buttons[b].pressed = true;
         window.pad.buttons[b].value = 1;
@@ -97,11 +109,7 @@ class PadPlayer extends WebPlayer {
     await this.page.evaluate(([b, down]) => {
       window.pad.buttons[b].pressed = down;
       window.pad.buttons[b].value = down ? 1 : 0;
-      const n = window.padReads;
-      return new Promise((resolve) => {
-        const wait = () => (window.padReads > n ? resolve() : requestAnimationFrame(wait));
-        wait();
-      });
+      return window.padRead(window.padReads);
     }, [button, down]);
   }
   // The d-pad's taps from this.at to world (x, y), one unit each.
@@ -129,8 +137,9 @@ async function pad(browser, url) {
   const player = new PadPlayer(page);
   await player.start(url);
   const fades = () => splitFades(player.lines);
-  // Plugged in on the title; Start begins.
-  await page.evaluate(() => { window.padIn = true; });
+  // Plugged in on the still title, everything in and the game's loop at rest; Start begins.
+  await page.waitForFunction(() => window.cradlewickLoader.missing(99) === 0, null, { timeout: 120000 });
+  await page.evaluate(() => window.plugPad());
   const title = await player.shot();
   await player.taps([START]);
   await sleep(800);

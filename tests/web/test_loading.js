@@ -22,7 +22,7 @@ const { spawn, execFileSync } = require('child_process');
 
 const [scenario, buildWeb] = process.argv.slice(2);
 require('./ready.js').requireWebBuild(buildWeb, 'sw.js');
-const { serve, launch, decodePng, meanDifference } = require('./browser.js');
+const { serve, servedName, launch, decodePng, meanDifference } = require('./browser.js');
 const { check, runScenario } = require('./harness.js');
 const { watchFrames, watchLoader, listOf } = require('./site.js');
 const { sleep } = require('./playthrough.js');
@@ -49,6 +49,13 @@ async function earlyTitle(browser) {
     }, null, { timeout: 120000 });
     check(await page.evaluate(() => !(window.Module && Module.calledRun) && window.titleShown === undefined),
       'the game\'s code ran before the page\'s title showed');
+    // The first stage's files come in while the code is still on its way.
+    const first = listOf(root).cradlewickPlan.filter(([, stage]) => stage === 1).map(([name]) => servedName(root, name));
+    await page.waitForFunction((names) => {
+      const got = new Set(performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname.slice(1)));
+      return names.every((name) => got.has(name));
+    }, first, { timeout: 120000 });
+    check(await page.evaluate(() => !(window.Module && Module.calledRun)), 'the game\'s code ran with the wasm held');
     const early = await boxShot(page);
     const box = await page.locator('#canvas').boundingBox();
     await page.mouse.click(box.x + box.width * 0.3, box.y + box.height * 0.4);
@@ -101,15 +108,31 @@ function rests(page, frames, seconds) {
   }), [frames, seconds]);
 }
 
+// Game frames drawn (clears of the colour buffer), counted from outside.
+const countFrames = () => {
+  window.gameFrames = 0;
+  const clear = WebGLRenderingContext.prototype.clear;
+  WebGLRenderingContext.prototype.clear = function (mask) {
+    if (mask & 0x4000) window.gameFrames++;
+    return clear.call(this, mask);
+  };
+};
+
 async function rest(browser) {
   const { server, url } = await serve(root);
   try {
     const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
     await page.addInitScript(watchFrames);
     await page.addInitScript(countIdle);
+    await page.addInitScript(countFrames);
     await page.goto(url);
-    await page.waitForFunction(() => window.titleShown && window.cradlewickLoader.missing(99) === 0, null,
-      { timeout: 120000 });
+    // The files that come in behind the title change nothing on screen: no frame is drawn for them.
+    await page.waitForFunction(() => window.titleShown, null, { timeout: 120000 });
+    const atTitle = await page.evaluate(() => [window.gameFrames, window.cradlewickLoader.missing(99)]);
+    await page.waitForFunction(() => window.cradlewickLoader.missing(99) === 0, null, { timeout: 120000 });
+    const drawn = await page.evaluate((before) => window.gameFrames - before, atTitle[0]);
+    console.log(`  ${drawn} frames drawn on the title while ${atTitle[1]} files came in`);
+    check(atTitle[1] > 10 && drawn === 0, `${drawn} frames drawn on the title while its files came in`);
     check(await rests(page, 60, 60), 'the idle loop still ticks on the still title with everything in');
     const before = await page.evaluate(() => window.idleTicks);
     const box = await page.locator('#canvas').boundingBox();
@@ -168,6 +191,9 @@ async function bytes(browser) {
     // The game asks for every listed file but the title, which the page asks for itself.
     const unasked = listed.filter((f) => !(f.replace(/\.webp$/, '.png') in asked) && !head.includes(f));
     check(unasked.length === 0, 'the game never asked for ' + unasked.join(', '));
+    // The page asks for the game's files before the game runs: in the game's order, with its stages.
+    const planned = JSON.stringify(list.cradlewickPlan), gameAsked = JSON.stringify(Object.entries(asked));
+    check(planned === gameAsked, `the page's plan ${planned} is not what the game asked for: ${gameAsked}`);
     check(title <= 160e3, `${title} bytes before the title, more than 160 kB`);
     check(play <= 600e3, `${play} bytes before play, more than 600 kB`);
     // The sounds, unchanged, are 3.81 MB of it as sent.
