@@ -62,7 +62,7 @@
 
   var strip = parts.strip.make(document.getElementById('stage'), firstText);
   var updates = parts.updates.start({ canvas: document.getElementById('canvas'), started: function () { return started; },
-    notice: notice, build: build, scope: scope, knobs: knobs });
+    fetching: function () { return queue.fetchesLeft() > 0; }, notice: notice, build: build, scope: scope, knobs: knobs });
   var sleepers = parts.retry.sleepers(clock);
   var queue = parts.stageQueue.make(mostAtOnce, work, arrived);
   var order = parts.decodeOrder.make({ decode: decodeNow, near: 1,
@@ -86,12 +86,12 @@
   }
 
   // Bytes come in many small pieces on a slow line: the strip follows them once a frame.
-  var progressShown = true;
+  var progressDue = false;
   function progressSoon() {
-    if (!progressShown) return;
-    progressShown = false;
+    if (progressDue) return;
+    progressDue = true;
     requestAnimationFrame(function () {
-      progressShown = true;
+      progressDue = false;
       showProgress();
     });
   }
@@ -154,6 +154,7 @@
     return fetchWhole(path, entry).then(function (blob) {
       if (!entry.unlisted) store(entry.served, blob);
       fetched();
+      fetchesEnd();
       entry.blob = blob;
       if (path === title && early) early.show(blob);
       var settled = new Promise(function (resolve) { decoded[path] = resolve; });
@@ -195,7 +196,20 @@
     delete sound.loops[path];
   }
 
+  // Once the last fetch ends, a new build held back by it may take over.
+  var offered = false; // since the last file was asked for
+  function fetchesEnd() {
+    if (offered || queue.fetchesLeft() > 0) return;
+    offered = true;
+    updates.fetched();
+  }
+  function request(path, stage) {
+    if (!queue.entries[path]) offered = false;
+    queue.request(path, stage);
+  }
+
   function arrived(path) {
+    fetchesEnd();
     var sound = audio();
     if (sound && sound.arrived) sound.arrived(path);
     if (path === title) {
@@ -213,14 +227,14 @@
   // The game's files, in the order it asks for them (files.js), asked for as soon as the title
   // shows: they come in while the game's code starts. The game's own asking then finds them.
   function askPlan() {
-    (window.cradlewickPlan || []).forEach(function (file) { queue.request(file[0], file[1]); });
+    (window.cradlewickPlan || []).forEach(function (file) { request(file[0], file[1]); });
   }
   if (early) early.onShown = function () { order.opened(); askPlan(); earlyDone(); };
   else earlyDone();
-  queue.request(title, 0);
+  request(title, 0);
 
   window.cradlewickLoader = Module.cradlewickLoader = {
-    request: queue.request,
+    request: request,
     arrived: queue.settled,
     take: function (path) {
       var e = queue.entries[path];

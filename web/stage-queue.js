@@ -61,6 +61,8 @@
         next();
       },
       settled: function (path) { return !!entries[path] && settled(entries[path]); },
+      // How many files are still to be fetched or on their way (not those held for decoding).
+      fetchesLeft: function () { return fetching + waiting.length; },
       // How many files of the stages up to this one are still on their way.
       missing: function (upTo) {
         var count = 0;

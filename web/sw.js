@@ -63,17 +63,22 @@ function fetchWhole(cache, path) {
 // new. A failed install leaves the old build in charge; the browser tries again on a later
 // visit, and the page when the network returns.
 self.addEventListener('install', function (event) {
-  event.waitUntil(Promise.all([caches.keys(), caches.open(cacheName)]).then(function (opened) {
-    var cache = opened[1];
-    var want = parts.buildList.olderCaches(opened[0], scope, build).length ? site : core, at = 0;
-    function worker() {
-      if (at >= want.length) return Promise.resolve();
-      var path = want[at++];
-      return cache.match(path).then(function (hit) {
-        return hit || fetchWhole(cache, path);
-      }).then(worker);
+  event.waitUntil(caches.keys().then(function (names) {
+    var want = parts.buildList.olderCaches(names, scope, build).length ? site : core;
+    function fill(cache) {
+      var at = 0;
+      function worker() {
+        if (at >= want.length) return Promise.resolve();
+        var path = want[at++];
+        return cache.match(path).then(function (hit) {
+          return hit || fetchWhole(cache, path);
+        }).then(worker);
+      }
+      return Promise.all([worker(), worker(), worker(), worker()]);
     }
-    return Promise.all([worker(), worker(), worker(), worker()]);
+    // Looked over once more, opened anew: the old worker, tidying as this install began, may
+    // have taken this build's cache for an older one and deleted it under the first fill.
+    return caches.open(cacheName).then(fill).then(function () { return caches.open(cacheName); }).then(fill);
   }));
 });
 
@@ -82,10 +87,13 @@ self.addEventListener('install', function (event) {
 // worker in charge clears: the caches' names cannot tell older from newer, and a newer build
 // may be installing or waiting beside it.
 var builds = {};
-function tidy() {
+function inCharge() {
   var registration = self.registration;
   var state = self.serviceWorker ? self.serviceWorker.state : 'activated';
-  if (registration.installing || registration.waiting || !/^activat/.test(state)) return Promise.resolve();
+  return !registration.installing && !registration.waiting && /^activat/.test(state);
+}
+function tidy() {
+  if (!inCharge()) return Promise.resolve();
   return self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then(function (pages) {
     var keep = false;
     pages.forEach(function (page) {
@@ -95,6 +103,7 @@ function tidy() {
     });
     if (keep) return;
     return caches.keys().then(function (names) {
+      if (!inCharge()) return; // a new build began installing meanwhile
       return Promise.all(parts.buildList.olderCaches(names, scope, build).map(function (n) { return caches.delete(n); }));
     });
   });

@@ -14,10 +14,11 @@
   // browser's own) are the page's, not play.
   var gameKeys = /^(Arrow(Up|Down|Left|Right)|[wasdWASD0-9]| |Enter|Tab)$/;
 
-  // o: { canvas (the game's picture), started() (the title is on screen), notice (the page's
-  // notices), build, scope (the site's folder), knobs (the tests' shorter waits) }. Gives
-  // register(), which the page calls once the baby's files are in, so that the worker takes
-  // nothing from them.
+  // o: { canvas (the game's picture), started() (the title is on screen), fetching() (files are
+  // still on their way), notice (the page's notices), build, scope (the site's folder), knobs
+  // (the tests' shorter waits) }. Gives register(), which the page calls once the baby's files
+  // are in, so that the worker takes nothing from them, and fetched(), which it calls once its
+  // files are all in.
   function start(o) {
     // A tab is in play from the player's first act on the game itself (a press on the picture,
     // one of its keys, a pad: 'cradlewick-play'); until then it shows the title.
@@ -34,7 +35,7 @@
     var leaving = false; // a closing tab no longer objects, though it may still hear the question
     if (tabs) {
       tabs.addEventListener('message', function (m) {
-        if (m.data === 'who plays' && playing && !leaving) tabs.postMessage('playing');
+        if (m.data === 'who plays' && !leaving && (playing || o.fetching())) tabs.postMessage(playing ? 'playing' : 'loading');
         if (m.data === 'left play') offerAgain();
       });
       window.addEventListener('pagehide', function () {
@@ -47,12 +48,14 @@
     // again when the player comes back to it.
     document.addEventListener('visibilitychange', function () { if (!document.hidden) offerAgain(); });
 
-    // A new build's worker, whole and waiting, takes over only when no open tab is in play.
+    // A new build's worker, whole and waiting, takes over only when no open tab is in play or
+    // still fetching files. A fetch that reaches the old worker as it is let go starts it again,
+    // and the browser then waits for it to idle (half a minute) before the new one takes over.
     function offerTakeOver(registration) {
       var worker = registration.waiting;
-      if (!worker || playing) return;
+      if (!worker || playing || o.fetching()) return;
       var objected = false;
-      function objection(m) { if (m.data === 'playing') objected = true; }
+      function objection(m) { if (m.data === 'playing' || m.data === 'loading') objected = true; }
       if (tabs) {
         tabs.addEventListener('message', objection);
         tabs.postMessage('who plays');
@@ -123,7 +126,8 @@
         if (now) now.postMessage({ left: true, scope: o.scope });
       });
     }
-    return { register: register };
+    // The last tab to finish fetching offers the take-over the others' offers were refused.
+    return { register: register, fetched: offerAgain };
   }
 
   return { start: start };

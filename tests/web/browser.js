@@ -18,7 +18,7 @@ const types = {
 // Serves root on 127.0.0.1 at a free port, as static hosts do: cacheable for an hour, with an
 // ETag, and 304 to a request that names it. missing: paths answered 404; damaged: paths whose
 // bytes after the first 16 are noise; held: paths answered only once release(path) (or
-// release() for all) is called; folder: a folder the site is served under ('a/b/'), as on a
+// release() for all) is called, and hold(path) holds one later; folder: a folder the site is served under ('a/b/'), as on a
 // host with many sites; faults: { path: [fault, ...] }, the answers to that path's next
 // requests, one fault each, then the file: 'drop' (the connection closes, nothing sent),
 // 'stall' (headers and half the body, then nothing), 500, 404, 'portal' (a 200 HTML page, as
@@ -48,10 +48,11 @@ function serve(root, { missing = [], damaged = [], held = [], folder = '', fault
   const pending = Object.fromEntries(Object.entries(faults).map(([name, list]) => [name, [...list]]));
   const sockets = new Set();
   let isDown = false, isBusy = false;
-  for (const name of held) {
+  const hold = (name) => {
     gates[name] = {};
     gates[name].open = new Promise((resolve) => { gates[name].release = resolve; });
-  }
+  };
+  held.forEach(hold);
   const release = (name) => Object.entries(gates).forEach(([n, g]) => {
     if (!name || n === servedName(root, name)) g.release();
   });
@@ -132,7 +133,7 @@ function serve(root, { missing = [], damaged = [], held = [], folder = '', fault
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
     const fault = (name, list) => { pending[servedName(root, name)] = [...list]; };
     const busy = (value) => { isBusy = value; };
-    resolve({ server, served, asked, release, down, busy, fault, url: `http://127.0.0.1:${server.address().port}/${folder}` });
+    resolve({ server, served, asked, release, hold: (name) => hold(servedName(root, name)), down, busy, fault, url: `http://127.0.0.1:${server.address().port}/${folder}` });
   }));
 }
 

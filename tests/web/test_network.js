@@ -10,8 +10,8 @@
 //   node test_network.js net_revisit BUILD_WEB  a first visit cut short, a later one whole: all
 //                                               of it offline
 //   node test_network.js net_tabs    BUILD_WEB  a new build, fetched from the network and not the
-//                                               HTTP cache, waits while a tab is in play, then
-//                                               takes over the tabs on the title
+//                                               HTTP cache, waits while a tab is in play or
+//                                               fetching, then takes over the tabs on the title
 //   node test_network.js net_quota   BUILD_WEB  about 1 MB of storage: said once, plays online
 //   node test_network.js net_cannot  BUILD_WEB  no WebGL, no WebAssembly: said in plain words
 // Exits 77 (skipped) when build-web/ or playwright-core is not there.
@@ -251,11 +251,17 @@ const spyChannel = () => {
     return post.call(this, data);
   };
 };
+// Until the server has been asked for a file more than n times.
+async function askedMore(asked, name, n, who) {
+  for (const deadline = Date.now() + 60000; (asked[name] || 0) <= n; await sleep(100))
+    check(Date.now() < deadline, who + ' never asked for ' + name);
+}
+
 const saidCount = (page, what) => page.evaluate((w) => window.said.filter((s) => s[0] === w).length, what);
 
 async function netTabs(browser) {
   const site = copySite(root);
-  const { server, url } = await serve(site);
+  const { server, url, asked, hold, release } = await serve(site);
   const buildNow = (page) => page.evaluate(() => window.cradlewickBuild);
   try {
     const context = await newContext(browser);
@@ -270,18 +276,27 @@ async function netTabs(browser) {
     await click(player, worldToWindow(-35, 55));
     await playing.waitForFunction(() => window.playShown, null, { timeout: 60000 });
     await playing.evaluate(() => { window.stayed = true; });
-    const { page: onTitle } = await openPage(context, url);
+    const { page: onTitle } = await openPage(context, url, spy);
     // The page's own keys on the title are not play: this tab never holds back an update.
     await onTitle.focus('#canvas');
     for (const key of ['m', 'm', 'Escape']) await onTitle.keyboard.press(key);
 
     // A new build: one file changed, which the browser's HTTP cache holds for another hour.
     const buildB = rebuildSite(site);
+    const cacheOf = (b) => 'cradlewick ' + url + ' ' + b;
+    // The old worker, tidying as the new build begins installing, may take the new build's cache
+    // for an older one: deleted under the install, held up on one file, it still ends whole.
+    const cut = 'images/background.png', cutAsked = asked[servedName(site, cut)] || 0;
+    hold(cut);
     const { page: third } = await openPage(context, url);
+    await askedMore(asked, servedName(site, cut), cutAsked, 'the new build\'s install');
+    await third.evaluate((name) => caches.delete(name), cacheOf(buildB));
+    release(cut);
     await settle(third, () => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting)), null, 120,
       'the new build to install');
     await third.close();
-    // A tab opened with the new build waiting asks it to take over, as the tab in play objects.
+    // A tab opened with the new build waiting asks it to take over once its files are in, as
+    // the tab in play objects.
     const answers = await saidCount(playing, 'playing');
     const { page: fourth } = await openPage(context, url, spy);
     // The question, the tab in play's answer, and the question's time run out.
@@ -296,21 +311,40 @@ async function netTabs(browser) {
       'the new build took over while a tab played');
 
     // The new build waits whole, fetched from the server, not from the HTTP cache's old files.
-    const kept = await fourth.evaluate(async (b) => {
-      const cache = await caches.open('cradlewick ' + new URL('./', location.href).href + ' ' + b), base = new URL('.', location.href).href, out = {};
+    const kept = await fourth.evaluate(async (name) => {
+      const cache = await caches.open(name), base = new URL('.', location.href).href, out = {};
       for (const request of await cache.keys())
         out[request.url.slice(base.length)] = (await (await cache.match(request)).arrayBuffer()).byteLength;
       return out;
-    }, buildB);
+    }, cacheOf(buildB));
     const stale = Object.entries(kept).filter(([f, size]) => fs.statSync(path.join(site, f)).size !== size);
     check(stale.length === 0, 'the new build kept old files: ' + stale.map((s) => s[0]).join(', '));
-    check(listedOf(site).every(([f]) => kept[f]), 'the new build\'s cache lacks some of the site');
+    const lacking = listedOf(site).filter(([f]) => !kept[f]).map(([f]) => f);
+    check(lacking.length === 0, 'the new build\'s cache lacks ' + lacking.join(', '));
     console.log('  build ' + buildB + ' waits whole beside the tab in play on ' + buildA);
 
-    // Once the tab in play closes, the new build takes over and the tab on the title starts
-    // again from it.
+    // The fourth tab opens again, with the finale's music gone from the old build's cache and
+    // held at the server. The tab in play closes while the fourth still fetches: the tab on
+    // the title asks, the fourth objects, and the old build stays. A fetch reaching the old
+    // worker as it is let go would hold the new one back for half a minute.
+    const late = 'audio/monster2.mp3', lateAsked = asked[servedName(site, late)] || 0;
+    await fourth.evaluate(async (f) => (await caches.open(window.cradlewickLoader.cacheName)).delete(f), late);
+    await (await context.newCDPSession(fourth)).send('Network.clearBrowserCache'); // nor in the HTTP cache
+    hold(late);
+    await fourth.reload();
+    await fourth.waitForFunction(() => window.titleShown, null, { timeout: 120000 });
     check(await playing.evaluate(() => window.stayed === true), 'the tab in play was reloaded');
+    await askedMore(asked, servedName(site, late), lateAsked, 'the fourth tab');
+    const questions = await saidCount(onTitle, 'who plays');
     await playing.close();
+    await onTitle.waitForFunction((n) => window.said.filter((s) => s[0] === 'who plays').length > n, questions, { timeout: 30000 });
+    await fourth.waitForFunction(() => window.said.some((s) => s[0] === 'loading'), null, { timeout: 30000 });
+    await onTitle.waitForFunction(() => performance.now() > window.said.filter((s) => s[0] === 'who plays').pop()[1] + 1000, null,
+      { timeout: 30000 });
+    check(await buildNow(onTitle) === buildA, 'the new build took over while a tab fetched');
+    // Once its last file is in, the fourth tab offers again: the new build takes over and the
+    // tabs on the title start again from it.
+    release(late);
     await settle(onTitle, (b) => window.cradlewickBuild === b, buildB, 30, 'the tab on the title to start the new build');
     console.log('  the tab in play closed: the tab on the title went on to build ' + buildB);
     await context.close();
@@ -530,7 +564,7 @@ async function netLate(browser) {
     // goes unanswered.
     fs.appendFileSync(path.join(site, room), 'another build');
     const buildB = rebuildSite(site);
-    const { page: onTitle } = await openPage(context, url);
+    const { page: onTitle } = await openPage(context, url, spy);
     // The page's own keys on the title are not play: this tab never holds back an update.
     await onTitle.focus('#canvas');
     for (const key of ['m', 'm', 'Escape']) await onTitle.keyboard.press(key);
