@@ -564,7 +564,7 @@ async function netLate(browser) {
     // goes unanswered.
     fs.appendFileSync(path.join(site, room), 'another build');
     const buildB = rebuildSite(site);
-    const { page: onTitle } = await openPage(context, url, spy);
+    const { page: onTitle } = await openPage(context, url);
     // The page's own keys on the title are not play: this tab never holds back an update.
     await onTitle.focus('#canvas');
     for (const key of ['m', 'm', 'Escape']) await onTitle.keyboard.press(key);
