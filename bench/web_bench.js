@@ -248,14 +248,19 @@ async function loadOnce(browser, url, network) {
     if (requests[e.requestId]) Object.assign(requests[e.requestId], { sent: e.encodedDataLength, end: e.timestamp });
   });
   await page.goto(url, { waitUntil: 'commit' });
+  // The click's place is found with the title, in the page: a locator would first put
+  // Playwright's own script into the page, a second's work on its busy main thread that no
+  // player's click waits for.
   const title = await page.waitForFunction(() => {
     const times = [window.benchEarlyTitle, window.benchTitleShown].filter((t) => t);
-    return times.length ? Math.min(...times) : false;
+    if (!times.length) return false;
+    const box = (document.querySelector('#early-title:not([hidden])') || document.getElementById('canvas'))
+      .getBoundingClientRect();
+    return { at: Math.min(...times), x: box.x + box.width * 0.15, y: box.y + box.height * 0.26 };
   }, null, { timeout: 180000, polling: 10 });
-  const titleAt = await title.jsonValue();
-  const box = await page.locator('#early-title:not([hidden]), #canvas').first().boundingBox();
-  if (network.device.hasTouch) await page.touchscreen.tap(box.x + box.width * 0.15, box.y + box.height * 0.26);
-  else await page.mouse.click(box.x + box.width * 0.15, box.y + box.height * 0.26);
+  const { at: titleAt, x, y } = await title.jsonValue();
+  if (network.device.hasTouch) await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y);
   await page.waitForFunction(() => window.benchPlayShown, null, { timeout: 300000, polling: 10 });
   // Every picture and sound the site lists has been received.
   const everything = await page.waitForFunction(() => {

@@ -15,9 +15,11 @@ target_include_directories(cradlewick_game PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
   ${CMAKE_CURRENT_SOURCE_DIR}/web/include)
 target_compile_options(cradlewick_game PUBLIC -O2)
 # The game's largest immediate-mode draw is a 42-vertex fan: the emulation's temporary buffers
-# are kept small (2 MB each by default, filled and uploaded as the game starts).
+# are kept small (2 MB each by default, filled and uploaded as the game starts). It uses no
+# WebGL extension: enabling every one the browser has, each a round trip to the GPU process,
+# would only hold up its start.
 target_link_options(cradlewick_game INTERFACE -O2 -sLEGACY_GL_EMULATION=1 -sGL_UNSAFE_OPTS=0
-  -sGL_MAX_TEMP_BUFFER_SIZE=65536
+  -sGL_MAX_TEMP_BUFFER_SIZE=65536 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   --js-library ${CMAKE_CURRENT_SOURCE_DIR}/web/library_cradlewick.js -lglut -lGL)
 add_executable(cradlewick app/MainWeb.cpp)
 target_link_libraries(cradlewick PRIVATE cradlewick_game)

@@ -30,18 +30,32 @@
   var notice = window.cradlewickNotice;
 
   // A browser without WebGL or WebAssembly cannot run the game: it says so, and the game's
-  // code is kept from starting (it would fail every frame).
-  var cannot = notice.cannotRun();
-  if (cannot) {
-    if (firstText) firstText.textContent = cannot;
+  // code is kept from starting (it would fail every frame). Without WebAssembly the code is not
+  // even read; WebGL is asked about once the title shows (refused()).
+  var refusal = '';
+  function say(why) {
+    refusal = why;
+    if (firstText) firstText.textContent = why;
     document.getElementById('loading').classList.add('cannot');
     document.body.classList.add('cannot-run'); // no game: no fullscreen or sound to offer
     if (first) first.hidden = true;
+  }
+  if (notice.cannotReadCode()) {
+    say(notice.cannotReadCode());
     Module.preRun = (Module.preRun || []).concat([function () { Module.addRunDependency('cradlewick-cannot'); }]);
     Module.instantiateWasm = function () { return {}; }; // never instantiated: main never runs
     // The code only checks that the name exists before handing over to the hook above.
     if (typeof WebAssembly !== 'object') window.WebAssembly = { RuntimeError: Error };
     return;
+  }
+  // Whether the game may start; if not, the page's title gives way to the reason, and the run
+  // dependency that holds the game's code is never let go.
+  function refused() {
+    if (refusal || !notice.cannotRun()) return !!refusal;
+    say(notice.cannotRun());
+    var picture = document.getElementById('early-title');
+    if (picture) picture.hidden = true;
+    return true;
   }
 
   var list = parts.buildList.make(window.cradlewickFiles || []);
@@ -78,6 +92,7 @@
   // Shows how far the files of the stages up to the awaited one have come, while any is missing;
   // once the baby's are all in, the worker is registered.
   function showProgress() {
+    if (refusal) return; // the reason stays
     var upTo = awaited || 1;
     var p = queue.progress(upTo, counted);
     strip.show({ started: started, awaited: awaited, total: p.total, got: p.got, all: p.all,
@@ -229,8 +244,19 @@
   function askPlan() {
     (window.cradlewickPlan || []).forEach(function (file) { request(file[0], file[1]); });
   }
-  if (early) early.onShown = function () { order.opened(); askPlan(); earlyDone(); };
-  else earlyDone();
+  // Called in the frame that paints the title: the rest waits for the next task, after the paint.
+  if (early) {
+    early.onShown = function () {
+      setTimeout(function () {
+        if (refused()) return;
+        order.opened();
+        askPlan();
+        earlyDone();
+        var sound = audio();
+        if (sound && sound.warm) sound.warm();
+      }, 0);
+    };
+  } else earlyDone();
   request(title, 0);
 
   window.cradlewickLoader = Module.cradlewickLoader = {
@@ -260,7 +286,9 @@
   var runtimeReady = Module.onRuntimeInitialized;
   Module.preRun = (Module.preRun || []).concat([function () {
     Module.addRunDependency('cradlewick-title');
-    Promise.all([titleSettled, earlySettled]).then(function () { Module.removeRunDependency('cradlewick-title'); });
+    Promise.all([titleSettled, earlySettled]).then(function () {
+      if (!refused()) Module.removeRunDependency('cradlewick-title');
+    });
   }]);
   Module.onRuntimeInitialized = function () {
     requestAnimationFrame(function () {

@@ -5,22 +5,25 @@
 (function () {
   'use strict';
 
-  // Why this browser cannot run the game, in words for the player, or '' when it can. Asked
-  // once: a WebGL context is costly to make. The one made to ask is the game's own, on its
+  // Why this browser cannot run the game, in words for the player, or '' when it can. Without
+  // WebAssembly it cannot even read the code: that is asked at once, cheaply. Whether it draws
+  // with WebGL is asked once, as the game is about to start (cannotRun): a WebGL context is
+  // costly to make, and the title comes first. The one made to ask is the game's own, on its
   // canvas with the attributes its window asks for (Emscripten's GLUT: depth, stencil, no alpha,
   // no antialiasing), which the game's code then finds there.
+  function cannotReadCode() {
+    if (typeof WebAssembly === 'object') return '';
+    return 'Sorry, this browser cannot show Cradlewick: it does not run WebAssembly. Try an up-to-date ' +
+      'Firefox, Chrome, Edge or Safari.';
+  }
   var verdict = null;
   function cannotRun() {
-    if (verdict === null) verdict = probe();
+    if (verdict === null) verdict = cannotReadCode() || cannotDraw();
     return verdict;
   }
-  function probe() {
+  function cannotDraw() {
     var canvas = document.getElementById('canvas'), gl = null;
     var attributes = { alpha: false, depth: true, stencil: true, antialias: false };
-    if (typeof WebAssembly !== 'object') {
-      return 'Sorry, this browser cannot show Cradlewick: it does not run WebAssembly. Try an up-to-date ' +
-        'Firefox, Chrome, Edge or Safari.';
-    }
     try {
       gl = canvas.getContext('webgl', attributes) || canvas.getContext('experimental-webgl', attributes);
     } catch (e) { gl = null; }
@@ -46,5 +49,5 @@
     document.getElementById('stage').appendChild(note);
   }
 
-  window.cradlewickNotice = { cannotRun: cannotRun, noOfflineCopy: noOfflineCopy };
+  window.cradlewickNotice = { cannotReadCode: cannotReadCode, cannotRun: cannotRun, noOfflineCopy: noOfflineCopy };
 })();

@@ -58,6 +58,18 @@
     return audio.output;
   }
 
+  // The browser may start its audio service only with the first output a page opens, and
+  // hold that page's main thread meanwhile (a quarter of a second in Chromium). Asking it for
+  // its list of devices starts the service without holding anything, so that the output then
+  // opens at once, at the player's act. Asked once the title shows.
+  var warmed = false;
+  audio.warm = function () {
+    if (warmed || audio.output || !audio.available) return;
+    warmed = true;
+    var devices = navigator.mediaDevices;
+    if (devices && devices.enumerateDevices) devices.enumerateDevices().catch(function () {});
+  };
+
   // The mute is the player's choice for this site, kept across visits where storage allows.
   function readMuted() {
     try { return localStorage.getItem(muteKey) === '1'; } catch (e) { return false; }
@@ -197,6 +209,7 @@
     onRuntimeInitialized: function () {
       loading.hidden = true;
       if (window.cradlewickTitleTakenOver) window.cradlewickTitleTakenOver();
+      audio.warm();
       fit();
       canvas.focus();
       // The output opens once the title shows and the baby's files are in, when nothing else

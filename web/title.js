@@ -9,7 +9,7 @@
   var link = document.getElementById('title-file');
   var picture = document.getElementById('early-title');
   var canvas = document.getElementById('canvas');
-  if (!link || !picture || window.cradlewickNotice.cannotRun()) return;
+  if (!link || !picture || window.cradlewickNotice.cannotReadCode()) return;
   var path = link.getAttribute('href');
   var press = null; // where the player pressed the early title
   var over = false; // the game took over
