@@ -415,13 +415,17 @@ async function netCannot(browser) {
       page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
       await page.addInitScript(init);
       await page.goto(url);
-      await sleep(3000);
-      const said = await page.evaluate(() => {
+      // Without WebGL the page first shows its title, then says why the game cannot start.
+      const shown = () => {
         const loading = document.getElementById('loading');
-        return !loading.hidden && loading.getBoundingClientRect().height > 0 ? loading.textContent : '';
-      });
+        return !loading.hidden && loading.getBoundingClientRect().height > 0 && /cannot/.test(loading.textContent) ?
+          loading.textContent : '';
+      };
+      await page.waitForFunction(shown, null, { timeout: 60000 }).catch(() => {});
+      const said = await page.evaluate(shown);
       console.log('  ' + name + ': "' + said.trim() + '"');
       check(/cannot show Cradlewick/.test(said) && words.test(said) && /try/i.test(said), name + ': the page says "' + said + '"');
+      check(await page.evaluate(() => !(window.Module && Module.calledRun)), name + ': the game\'s code started');
       check(errors.length === 0, name + ': errors: ' + errors.slice(0, 3).join('; '));
       await shots(page, 'network-' + name);
       await context.close();
