@@ -251,9 +251,9 @@
         if (refused()) return;
         order.opened();
         askPlan();
-        earlyDone();
         var sound = audio();
         if (sound && sound.warm) sound.warm();
+        setTimeout(earlyDone, 0); // the game's start, a long step, in a task of its own
       }, 0);
     };
   } else earlyDone();
@@ -287,7 +287,8 @@
   Module.preRun = (Module.preRun || []).concat([function () {
     Module.addRunDependency('cradlewick-title');
     Promise.all([titleSettled, earlySettled]).then(function () {
-      if (!refused()) Module.removeRunDependency('cradlewick-title');
+      if (refused()) return;
+      setTimeout(function () { Module.removeRunDependency('cradlewick-title'); }, 0); // apart from the check
     });
   }]);
   Module.onRuntimeInitialized = function () {
