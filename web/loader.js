@@ -190,7 +190,10 @@
     var music = /BGm\.mp3$/.test(path);
     if (!music) entry.blob = null; // only music may be decoded again
     var decoding = /\.(png|webp)$/.test(entry.served) ?
-      parts.decode.picture(blob).then(function (bitmap) { entry.picture = bitmap; }) :
+      parts.decode.picture(blob).then(function (bitmap) {
+        entry.picture = bitmap;
+        holdIfWanted(path);
+      }) :
       parts.decode.sound(audio(), path, blob);
     return decoding.then(function () { return true; }, function (e) {
       console.warn('cradlewick: cannot decode ' + path + ' (' + (e && e.message || e) + ')');
@@ -259,13 +262,30 @@
   } else earlyDone();
   request(title, 0);
 
+  // A picture the game asked for holds back the later stages until the game takes it: its
+  // upload, and play, come sooner without their files streaming in beside them. A hidden tab's
+  // game takes nothing, and holds nothing back.
+  var askedByGame = {};
+  function holdIfWanted(path) {
+    var e = queue.entries[path];
+    queue.hold(path, !!(e && e.picture && askedByGame[path] && !document.hidden));
+  }
+  document.addEventListener('visibilitychange', function () {
+    Object.keys(askedByGame).forEach(holdIfWanted);
+  });
+
   window.cradlewickLoader = Module.cradlewickLoader = {
-    request: request,
+    request: function (path, stage) {
+      request(path, stage);
+      askedByGame[path] = true;
+      holdIfWanted(path);
+    },
     arrived: queue.settled,
     take: function (path) {
       var e = queue.entries[path];
       var picture = e && e.picture;
       if (e) e.picture = null;
+      queue.hold(path, false);
       return picture;
     },
     await: function (stageNumber) {

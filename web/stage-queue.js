@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The files the game asked for, fetched in the order it asked, a few at once, a stage only
-// once the files of the stages before it are in, and how far the files of the stages up to
-// one have come.
+// once the files of the stages before it are in (and taken, where one is held), and how far
+// the files of the stages up to one have come.
 (function (name, part) {
   if (typeof module === 'object' && module.exports) module.exports = part;
   else (self.cradlewickParts = self.cradlewickParts || {})[name] = part;
@@ -15,7 +15,7 @@
   // are in (the file's place among the fetches is then free while it decodes) and settles true
   // when the file is in, false when it never comes. arrived(path) follows each file's end.
   function make(mostAtOnce, work, arrived) {
-    // path: { stage, state ('waiting', 'fetching', 'in', 'failed'), got, trouble, ... }
+    // path: { stage, state ('waiting', 'fetching', 'in', 'failed'), held, got, trouble, ... }
     var entries = {};
     var waiting = [];
     var fetching = 0;
@@ -40,11 +40,15 @@
       });
     }
 
-    // A file waits while one of an earlier stage is on its way: play waits for the earlier
-    // stage, and on a fast line the later one's files would hold the main thread meanwhile.
+    // A file waits while one of an earlier stage is on its way, or held (decoded and not yet
+    // taken by the game): play waits for the earlier stage, and on a fast line the later one's
+    // files would hold the main thread meanwhile.
     function behind(path) {
       var stage = entries[path].stage;
-      for (var p in entries) if (entries[p].state === 'fetching' && entries[p].stage < stage) return true;
+      for (var p in entries) {
+        var e = entries[p];
+        if (e.stage < stage && (e.state === 'fetching' || e.held)) return true;
+      }
       return false;
     }
     function next() {
@@ -56,11 +60,18 @@
       request: function (path, stage) {
         if (entries[path]) return;
         entries[path] = { stage: stage, state: 'waiting', got: 0, picture: null, tries: 0, odd: 0, trouble: false,
-          serverSince: 0, unlisted: false };
+          serverSince: 0, unlisted: false, held: false };
         waiting.push(path);
         next();
       },
       settled: function (path) { return !!entries[path] && settled(entries[path]); },
+      // Whether a file that is in holds back the later stages.
+      hold: function (path, on) {
+        var e = entries[path];
+        if (!e || e.held === on) return;
+        e.held = on;
+        if (!on) next();
+      },
       // How many files are still to be fetched or on their way (not those held for decoding).
       fetchesLeft: function () { return fetching + waiting.length; },
       // How many files of the stages up to this one are still on their way.

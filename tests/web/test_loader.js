@@ -87,7 +87,7 @@ const cases = [
     check(outcome === 'HTTP 404', 'a missing file ended with ' + outcome);
     check(await taken === 'as it is', 'an odd answer was not taken after three tries');
   }],
-  ['the queue runs a few at once, in the order asked, a stage behind the ones before it, and counts what is missing by stage', async () => {
+  ['the queue runs a few at once, in the order asked, a stage behind the ones before it (in and taken), and counts what is missing by stage', async () => {
     const started = [], finish = {}, arrived = [];
     const queue = stageQueue.make(2, (p, entry, fetched) => {
       started.push(p);
@@ -105,10 +105,13 @@ const cases = [
     queue.entries.a.got = 25; // on its way
     const p = queue.progress(1, { a: 100, b: 40 });
     check(p.total === 140 && p.got === 65 && !p.all, 'progress ' + JSON.stringify(p));
+    queue.hold('a', true); // in, and not yet taken by the game
     finish.a(true);
     await new Promise(setImmediate);
     check(queue.progress(1, { a: 100, b: 40 }).all && queue.missing(1) === 0, 'stage 1 not whole');
-    // Stage 1 in: stage 2 starts, and stage 3 waits behind it.
+    check(started.join() === 'a,b', 'stage 2 started while a file of stage 1 was held: ' + started.join());
+    // Stage 1 in and taken: stage 2 starts, and stage 3 waits behind it.
+    queue.hold('a', false);
     check(started.join() === 'a,b,c', 'after a: started ' + started.join());
     finish.c(true);
     await new Promise(setImmediate);
