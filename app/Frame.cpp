@@ -31,6 +31,7 @@ namespace {
 bool playRequested = false; // the title was clicked before everything was loaded
 bool idleResting = false;   // the still title stopped the idle loop
 bool titleOnScreen = false; // the last frame drawn was the title, in the window's present size
+bool spritesPrimed = false; // the sprites' drawing state was readied under the title
 
 // The whole window black where the picture leaves bars, then the picture's own area as usual.
 void clearFrame(GLbitfield buffers) {
@@ -144,6 +145,8 @@ void onDisplay() {
     if (screenState == Title) {
         clearFrame(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         Backdrop::instance().drawTitle();
+        if (!spritesPrimed) Backdrop::instance().primeSprites();
+        spritesPrimed = true;
         glutSwapBuffers();
         glPopMatrix();
         titleOnScreen = true;

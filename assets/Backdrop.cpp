@@ -47,6 +47,16 @@ void Backdrop::drawRoom() const {
     endSprites();
 }
 
+void Backdrop::primeSprites() const {
+    beginSprites();
+    glColor4f(1, 1, 1, 0); // every pixel fails the alpha test: no colour, no depth
+    glPushMatrix();
+    glTranslatef(float(left), float(bottom), 0);
+    drawSprite(titleScreen); // a few pixels: the state is what counts
+    glPopMatrix();
+    endSprites();
+}
+
 void Backdrop::drawTitle() const {
     // Opaque: the title's alpha channel is ignored.
     glEnable(GL_TEXTURE_2D);

@@ -21,6 +21,9 @@ struct Backdrop {
     void setRect(double top, double right, double bottom, double left);
     void drawRoom() const;
     void drawTitle() const;
+    // A speck of the title with the sprites' state, all of it transparent: nothing changes on
+    // screen, and the GL readies that state's program now rather than in play's first frame.
+    void primeSprites() const;
 
   private:
     void drawOverRect(int sprite) const;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -26,6 +27,7 @@ std::uint32_t tweenRoom(int, int, int, int) { return 0x20d020ff; }
 std::uint32_t teenRoom(int x, int, int w, int) { return x < w / 2 ? 0x2020d000 : 0x2020d0ff; }
 // The title: top half fully transparent, bottom half nearly so; drawn opaque all the same.
 std::uint32_t title(int, int y, int, int h) { return y < h / 2 ? 0xe0a00000 : 0x40c0c010; }
+std::uint32_t opaqueTitle(int, int, int, int) { return 0x40c0c0ff; }
 
 struct Spot {
     const char* where;
@@ -36,14 +38,14 @@ const Spot leftSpots[] = {
 const Spot rightSpots[] = {
     {"top right", 1011, 12}, {"bottom right", 1011, 755}, {"right middle", 700, 384}};
 
-void loadBackdrop() {
+void loadBackdrop(std::uint32_t (*titlePixels)(int, int, int, int) = title) {
     Backdrop& backdrop = Backdrop::instance();
     // Another test of this program may have filled the singleton's sprites already.
     backdrop.babyRoom = backdrop.tweenRoom = backdrop.teenRoom = backdrop.titleScreen = -1;
     writeFile("images/background.png", encodePng(pictureW, pictureH, babyRoom));
     writeFile("images/tween-bedroom.png", encodePng(pictureW, pictureH, tweenRoom));
     writeFile("images/teen-bedroom.png", encodePng(pictureW, pictureH, teenRoom));
-    writeFile("images/titlescreen.png", encodePng(pictureW, pictureH, title));
+    writeFile("images/titlescreen.png", encodePng(pictureW, pictureH, titlePixels));
     ASSERT_TRUE(loadPicturesOnly(0));
     backdrop.setRect(75, 50, 0, -50);
 }
@@ -114,4 +116,25 @@ TEST(Backdrop, TitleFillsTheWindowOpaqueWhateverItsAlpha) {
     for (const Spot& s : bottom)
         EXPECT_EQ(pixelAt(s.wx, s.wy), 0x40c0c0u)
             << s.where << ": 0x" << std::hex << pixelAt(s.wx, s.wy);
+}
+
+// The title frame readies the sprites' drawing state with a speck drawn fully transparent: over
+// a cleared frame, not one pixel's colour or depth may change, though its title is opaque.
+TEST(Backdrop, PrimingTheSpritesLeavesNoColourAndNoDepth) {
+    REQUIRE_GL();
+    ScratchDir dir;
+    loadBackdrop(opaqueTitle);
+    const int w = 1024, h = 768;
+    std::vector<std::uint8_t> colourBefore(w * h * 4), colourAfter(w * h * 4);
+    std::vector<GLfloat> depthBefore(w * h), depthAfter(w * h);
+    clearFrame();
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, colourBefore.data());
+    glReadPixels(0, 0, w, h, GL_DEPTH_COMPONENT, GL_FLOAT, depthBefore.data());
+    glColor4f(0.2f, 0.2f, 0.2f, 1);
+    Backdrop::instance().primeSprites();
+    expectDrawingStateRestored();
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, colourAfter.data());
+    glReadPixels(0, 0, w, h, GL_DEPTH_COMPONENT, GL_FLOAT, depthAfter.data());
+    EXPECT_TRUE(colourBefore == colourAfter);
+    EXPECT_TRUE(depthBefore == depthAfter);
 }
