@@ -31,7 +31,7 @@ namespace {
 bool playRequested = false; // the title was clicked before everything was loaded
 bool idleResting = false;   // the still title stopped the idle loop
 bool titleOnScreen = false; // the last frame drawn was the title, in the window's present size
-bool spritesPrimed = false; // the sprites' drawing state was readied under the title
+int titleFrames = 0;        // title frames drawn, up to two: the second readies the sprites
 
 // The whole window black where the picture leaves bars, then the picture's own area as usual.
 void clearFrame(GLbitfield buffers) {
@@ -145,8 +145,10 @@ void onDisplay() {
     if (screenState == Title) {
         clearFrame(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         Backdrop::instance().drawTitle();
-        if (!spritesPrimed) Backdrop::instance().primeSprites();
-        spritesPrimed = true;
+        // Play's sprite drawing, readied unseen: its program and pipeline are built here, apart
+        // from the first frame's, and no longer hold up play's first frame.
+        if (titleFrames == 1) Backdrop::instance().primeSprites();
+        if (titleFrames < 2) ++titleFrames;
         glutSwapBuffers();
         glPopMatrix();
         titleOnScreen = true;
@@ -191,6 +193,10 @@ void onIdle() {
         return;
     }
     if (titleRests && screenState == Title && titleOnScreen) {
+        if (titleFrames < 2) {
+            glutPostRedisplay(); // the title once more, with the speck
+            return;
+        }
         if (titleWatches || (!loadingDone() && arrivalsWaiting())) return; // the loop goes on
         FrameClock::instance().tick(); // play's first step is one frame long, not the rest's
         glutIdleFunc(nullptr);         // nothing to do until something (a file too) wakes it
