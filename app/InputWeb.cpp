@@ -4,6 +4,7 @@
 // sends the game's keys alone, so the page keeps the rest; the pad is read in every frame.
 #include "app/InputWeb.h"
 
+#include "app/Frame.h"
 #include "app/Input.h"
 #include "app/PointerState.h"
 
@@ -15,6 +16,7 @@ int cradlewick_pad(float* stick);
 
 EMSCRIPTEN_KEEPALIVE void cradlewick_key(int key, int down) {
     if (key < 0 || key > KeyItem + 9) return;
+    wakeIdle(); // a resting title has stopped its loop: Space there must still begin play
     onGameKey(key, down != 0);
 }
 }

@@ -47,6 +47,10 @@ async function keys(browser, url) {
   await page.keyboard.press('Shift+Tab');
   check(await page.evaluate(() => document.activeElement.id) === 'canvas', 'Shift+Tab did not come back to the game');
 
+  // Everything in and the title at rest, its loop stopped, as on a visit served from the
+  // offline copy: the first key must still begin play.
+  await page.waitForFunction(() => window.cradlewickLoader.stored(), null, { timeout: 300000, polling: 100 });
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   const shots = await playThrough(player);
   // The last fade is at white when it prints no more.
   await waitFor(player, () => splitFades(player.lines).length === 4 &&
