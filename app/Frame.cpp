@@ -32,6 +32,7 @@ bool playRequested = false; // the title was clicked before everything was loade
 bool idleResting = false;   // the still title stopped the idle loop
 bool titleOnScreen = false; // the last frame drawn was the title, in the window's present size
 int titleFrames = 0;        // title frames drawn, up to two: the second readies the sprites
+bool playAwaited = false;   // play was asked for, and its first frame is not yet drawn
 
 // The whole window black where the picture leaves bars, then the picture's own area as usual.
 void clearFrame(GLbitfield buffers) {
@@ -82,6 +83,8 @@ void startUp() {
 }
 
 void startPlay() {
+    playAwaited = true;
+    awaitPlay(true);
     if (stageReady(1))
         screenState = Playing;
     else
@@ -176,6 +179,10 @@ void onDisplay() {
     if (currentTransition) currentTransition->draw();
     glutSwapBuffers();
     glPopMatrix();
+    if (playAwaited) {
+        playAwaited = false;
+        awaitPlay(false);
+    }
 }
 
 void onIdle() {

@@ -55,3 +55,6 @@ bool fileArrived(const char* path);
 bool playsWhileLoading();
 // Shows how far the files of the awaited stage have come (0: hides it).
 void showAwaitedStage(int stage);
+// Whether the player waits for play's first frame. Where files stream, the later stages' wait
+// meanwhile: their bytes and their work would hold that frame up.
+void awaitPlay(bool waiting);

@@ -16,3 +16,4 @@ void requestFile(const char*, int) {}
 bool fileArrived(const char*) { return true; }
 bool playsWhileLoading() { return false; }
 void showAwaitedStage(int) {}
+void awaitPlay(bool) {}

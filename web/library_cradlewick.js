@@ -60,6 +60,12 @@ mergeInto(LibraryManager.library, {
     if (loader) loader['await'](stage);
   },
 
+  // The player waits for play's first frame (1), or it is drawn (0).
+  cradlewick_await_play: function(waiting) {
+    var loader = Module['cradlewickLoader'];
+    if (loader) loader['awaitPlay'](waiting !== 0);
+  },
+
   // A decoded picture, taken from the loader once and kept here until it is uploaded or
   // dropped; returns its handle (0: none) and its size.
   $CradlewickPictures: { next: 1, held: {} },

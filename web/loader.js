@@ -270,8 +270,25 @@
     var e = queue.entries[path];
     queue.hold(path, !!(e && e.picture && askedByGame[path] && !document.hidden));
   }
+  // While the player waits for play's first frame, the later stages' files wait too: a file
+  // coming in lands its bytes and its work on that frame. They go on in the frame after it,
+  // once it is on screen.
+  var playAwaited = false, playShownAt = 0;
+  function holdForPlay() { queue.holdAfter(playAwaited && !document.hidden ? 1 : 0); }
+  function awaitPlay(waiting) {
+    var shown = ++playShownAt;
+    if (waiting) {
+      playAwaited = true;
+      holdForPlay();
+    } else requestAnimationFrame(function () {
+      if (shown !== playShownAt) return;
+      playAwaited = false;
+      holdForPlay();
+    });
+  }
   document.addEventListener('visibilitychange', function () {
     Object.keys(askedByGame).forEach(holdIfWanted);
+    holdForPlay();
   });
 
   window.cradlewickLoader = Module.cradlewickLoader = {
@@ -293,6 +310,7 @@
       if (stageNumber) order.reach(stageNumber);
       showProgress();
     },
+    awaitPlay: awaitPlay,
     // The music the game wants now (or none: '').
     want: function (path) { order.want(path, forget); },
     missing: queue.missing,

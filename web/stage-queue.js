@@ -19,6 +19,7 @@
     var entries = {};
     var waiting = [];
     var fetching = 0;
+    var lastOpen = 0; // while set, files of later stages wait
 
     function start(path) {
       var entry = entries[path];
@@ -45,6 +46,7 @@
     // files would hold the main thread meanwhile.
     function behind(path) {
       var stage = entries[path].stage;
+      if (lastOpen && stage > lastOpen) return true;
       for (var p in entries) {
         var e = entries[p];
         if (e.stage < stage && (e.state === 'fetching' || e.held)) return true;
@@ -71,6 +73,12 @@
         if (!e || e.held === on) return;
         e.held = on;
         if (!on) next();
+      },
+      // Files of stages after this one wait, whatever is in (0: none waits for this).
+      holdAfter: function (stage) {
+        if (stage === lastOpen) return;
+        lastOpen = stage;
+        next();
       },
       // How many files are still to be fetched or on their way (not those held for decoding).
       fetchesLeft: function () { return fetching + waiting.length; },

@@ -15,8 +15,15 @@ const { WebPlayer, splitFades, worldToWindow, itemCentre, sleep, waitFor, click,
   BABY_BESIDE, BABY_BODY, BABY_HEAD } = require('./playthrough.js');
 
 // The first frame of the title and the first frame of play (the title clears no stencil),
-// each when the browser presents it; at the first frame of play, what the loader still waits for.
+// each when the browser presents it; at the first frame of play, what the loader still waits for;
+// and each fetch's address with when it was made (fetchesMade).
 const watchFrames = () => {
+  window.fetchesMade = [];
+  const fetchOf = window.fetch;
+  window.fetch = function (input) {
+    window.fetchesMade.push([String(input && input.url || input), performance.now()]);
+    return fetchOf.apply(this, arguments);
+  };
   const clear = WebGLRenderingContext.prototype.clear;
   WebGLRenderingContext.prototype.clear = function (mask) {
     if (mask & 0x4000 && window.titleShown === undefined) {

@@ -87,7 +87,7 @@ const cases = [
     check(outcome === 'HTTP 404', 'a missing file ended with ' + outcome);
     check(await taken === 'as it is', 'an odd answer was not taken after three tries');
   }],
-  ['the queue runs a few at once, in the order asked, a stage behind the ones before it (in and taken), and counts what is missing by stage', async () => {
+  ['the queue runs a few at once, in the order asked, a stage behind the ones before it (in and taken) and behind play\'s first frame, and counts what is missing by stage', async () => {
     const started = [], finish = {}, arrived = [];
     const queue = stageQueue.make(2, (p, entry, fetched) => {
       started.push(p);
@@ -110,8 +110,12 @@ const cases = [
     await new Promise(setImmediate);
     check(queue.progress(1, { a: 100, b: 40 }).all && queue.missing(1) === 0, 'stage 1 not whole');
     check(started.join() === 'a,b', 'stage 2 started while a file of stage 1 was held: ' + started.join());
-    // Stage 1 in and taken: stage 2 starts, and stage 3 waits behind it.
+    // Stage 1 in and taken while play's first frame is awaited: stage 2 waits for that frame,
+    // then starts, and stage 3 waits behind it.
+    queue.holdAfter(1);
     queue.hold('a', false);
+    check(started.join() === 'a,b', 'stage 2 started before play was on screen: ' + started.join());
+    queue.holdAfter(0);
     check(started.join() === 'a,b,c', 'after a: started ' + started.join());
     finish.c(true);
     await new Promise(setImmediate);

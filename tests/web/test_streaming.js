@@ -53,6 +53,15 @@ async function stream(browser) {
     const atPlay = await page.evaluate(() => window.atPlay);
     check(atPlay.babyMissing === 0, 'play began with ' + atPlay.babyMissing + ' of the baby\'s files on their way');
     check(atPlay.tweenMissing > 0, 'the tween\'s files were all in before play began');
+    // Nor was one of a later stage (the baby's music among them) asked for until play was on screen.
+    const early = await page.evaluate(() => {
+      const stageOf = {};
+      window.cradlewickPlan.forEach(([name, stage]) => { stageOf[name.replace(/\.\w+$/, '')] = stage; });
+      return window.fetchesMade.filter(([url, at]) => at < window.playShown &&
+        stageOf[decodeURIComponent(new URL(url, location.href).pathname).replace(/^\//, '').replace(/\.\w+$/, '')] > 1)
+        .map(([url]) => url);
+    });
+    check(early.length === 0, 'asked for before play was on screen: ' + early.join(' '));
     checkBabyDrawn(baby, 'streamed');
 
     // Full white, held with progress shown, while the tween's room is held back.
