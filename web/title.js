@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The title before the game's code runs: the page's head asked for the title picture with the
 // code and the wasm, and the picture is shown over the canvas, in the same box, as soon as the
-// loader has its bytes and it is decoded. The game's first frame draws the same title beneath it, and then it goes. A
-// press on it is kept and given to the game once the game can take it; a press starts play.
+// loader has its bytes and it is decoded. The game's first frame draws the same title beneath
+// it, and then it goes. A press on it, or a key that begins play, is kept and given to the game
+// once the game can take it.
 (function () {
   'use strict';
   var link = document.getElementById('title-file');
@@ -12,6 +13,7 @@
   if (!link || !picture || window.cradlewickNotice.cannotReadCode()) return;
   var path = link.getAttribute('href');
   var press = null; // where the player pressed the early title
+  var key = null; // or the key that begins play pressed while it showed
   var over = false; // the game took over
 
   // The loader hands over the title's bytes as they arrive (the fetch the head began), and is
@@ -37,6 +39,15 @@
     if (!press) press = { clientX: e.clientX, clientY: e.clientY, screenX: e.screenX, screenY: e.screenY };
   });
   picture.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  // The game takes its keys on the canvas once it runs; the page's buttons keep theirs.
+  window.addEventListener('keydown', function (e) {
+    if (over || picture.hidden || press || key || e.ctrlKey || e.altKey || e.metaKey) return;
+    if (!/^(Space|Enter|NumpadEnter)$/.test(e.code)) return;
+    if (e.target !== document.body && e.target !== canvas) return;
+    if (e.target === canvas && window.Module && Module.calledRun) return; // the game's own
+    e.preventDefault();
+    key = e.code;
+  });
 
   function give(type) {
     canvas.dispatchEvent(new MouseEvent(type, {
@@ -54,6 +65,11 @@
     if (press) {
       give('mousedown');
       give('mouseup');
+    } else if (key) {
+      ['keydown', 'keyup'].forEach(function (type) {
+        canvas.dispatchEvent(new KeyboardEvent(type, { bubbles: true, cancelable: true, code: key,
+          key: key === 'Space' ? ' ' : 'Enter' }));
+      });
     }
   };
 })();

@@ -38,15 +38,16 @@ async function boxShot(page) {
 
 async function earlyTitle(browser) {
   // The code stays on its way until let go: whatever shows meanwhile is the page's own.
-  const { server, url, release } = await serve(root, { held: ['cradlewick.wasm'] });
+  const { server, url, release, hold } = await serve(root, { held: ['cradlewick.wasm'] });
   try {
     const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
     await page.addInitScript(watchFrames);
     await page.goto(url);
-    await page.waitForFunction(() => {
+    const earlyShown = () => {
       const early = document.getElementById('early-title');
       return early && !early.hidden && early.complete;
-    }, null, { timeout: 120000 });
+    };
+    await page.waitForFunction(earlyShown, null, { timeout: 120000 });
     check(await page.evaluate(() => !(window.Module && Module.calledRun) && window.titleShown === undefined),
       'the game\'s code ran before the page\'s title showed');
     // The first stage's files come in while the code is still on its way.
@@ -76,6 +77,17 @@ async function earlyTitle(browser) {
     console.log(`  the page's title against the game's: mean difference ${diff.toFixed(2)} (0..255)`);
     check(early.width === game.width && diff < 2, 'the game\'s first frame changes the title by ' + diff.toFixed(2));
     await again.close();
+
+    // A key that begins play, pressed on the page's title before the code is in, is kept too.
+    hold('cradlewick.wasm');
+    const keyed = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+    await keyed.addInitScript(watchFrames);
+    await keyed.goto(url);
+    await keyed.waitForFunction(earlyShown, null, { timeout: 120000 });
+    await keyed.keyboard.press('Space');
+    release();
+    await keyed.waitForFunction(() => window.playShown, null, { timeout: 120000 });
+    await keyed.close();
   } finally {
     server.close();
   }
