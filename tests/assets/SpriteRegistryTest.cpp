@@ -202,7 +202,15 @@ PngImage textureImage(GLint texture) {
 // Whether the bank holds exactly the effect in the file, as the output decodes it.
 ::testing::AssertionResult holdsFile(int id, const char* path) {
     const Mix_Chunk* held = SoundBank::instance().samples[id];
-    if (!held) return ::testing::AssertionFailure() << "no sound";
+    if (!held) {
+        // Whether the file fails alone too, or failed only in the loader's threads.
+        Mix_Chunk* alone = readSoundEffect(path);
+        const bool loadsAlone = alone != nullptr;
+        releaseSoundEffect(alone);
+        return ::testing::AssertionFailure()
+               << "no sound; read alone, the file " << (loadsAlone ? "loads" : "fails too: ")
+               << (loadsAlone ? "" : Mix_GetError());
+    }
     Mix_Chunk* file = readSoundEffect(path);
     if (!file) return ::testing::AssertionFailure() << "unreadable";
     const bool same =
