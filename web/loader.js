@@ -273,15 +273,16 @@
   // While the player waits for play's first frame, the later stages' files wait too: a file
   // coming in lands its bytes and its work on that frame. They go on in the frame after it,
   // once it is on screen.
-  var playAwaited = false, playShownAt = 0;
+  var playAwaited = false;
+  var playCalls = 0; // a release a frame late is void if play was awaited again meanwhile
   function holdForPlay() { queue.holdAfter(playAwaited && !document.hidden ? 1 : 0); }
   function awaitPlay(waiting) {
-    var shown = ++playShownAt;
+    var call = ++playCalls;
     if (waiting) {
       playAwaited = true;
       holdForPlay();
     } else requestAnimationFrame(function () {
-      if (shown !== playShownAt) return;
+      if (call !== playCalls) return;
       playAwaited = false;
       holdForPlay();
     });

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The files the game asked for, fetched in the order it asked, a few at once, a stage only
-// once the files of the stages before it are in (and taken, where one is held), and how far
-// the files of the stages up to one have come.
+// once the files of the stages before it are in (and taken, where one is held) and while no
+// earlier stage is all that may come (holdAfter), and how far the files of the stages up to
+// one have come.
 (function (name, part) {
   if (typeof module === 'object' && module.exports) module.exports = part;
   else (self.cradlewickParts = self.cradlewickParts || {})[name] = part;
