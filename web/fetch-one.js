@@ -18,13 +18,17 @@
   }
 
   // o: { list (the build's list), stallAfter (ms), clock ({ setTimeout, clearTimeout }),
-  // cache (the fetch's cache mode), headers, onBytes(count so far) }. Gives the file as a Blob.
+  // cache (the fetch's cache mode), headers, onBytes(count so far), onWhole() (the last byte is
+  // in; the check follows), turn(fn) (calls fn once the fetch is surely on the network, not
+  // queued in the browser: its stall is watched from then, or from its first bytes) }. Gives
+  // the file as a Blob.
   // A fault of a busy server is marked `server`; a refused answer's body is cancelled at once,
   // so that it never downloads beside the next try.
   function fetchOne(path, o) {
     var controller = typeof AbortController === 'function' ? new AbortController() : null;
-    var timer = 0, stalled = false, got = 0;
+    var timer = 0, stalled = false, got = 0, ended = false;
     function watch() {
+      if (ended) return;
       o.clock.clearTimeout(timer);
       timer = o.clock.setTimeout(function () {
         stalled = true;
@@ -35,12 +39,14 @@
       if (controller) controller.abort();
       throw e;
     }
-    watch();
+    if (o.turn) o.turn(watch);
+    else watch();
     var options = { cache: o.cache || 'default' };
     if (o.headers) options.headers = o.headers;
     if (controller) options.signal = controller.signal;
     var type = '';
     return fetch(path, options).then(function (response) {
+      watch(); // answered: on the network, whatever its turn
       var busy = response.status >= 500 || response.status === 408 || response.status === 429;
       if (!response.ok) {
         var e = fault(busy ? 'again' : 'missing', 'HTTP ' + response.status);
@@ -54,7 +60,10 @@
       var reader = response.body.getReader(), parts = [];
       function pump() {
         return reader.read().then(function (step) {
-          if (step.done) return new Blob(parts, { type: type });
+          if (step.done) {
+            if (o.onWhole) o.onWhole();
+            return new Blob(parts, { type: type });
+          }
           parts.push(step.value);
           got += step.value.length;
           if (o.list.sizes[path] !== undefined && got > o.list.sizes[path])
@@ -66,12 +75,14 @@
       }
       return pump();
     }).then(function (blob) {
+      ended = true;
       o.clock.clearTimeout(timer);
       return blob.arrayBuffer().then(function (bytes) { return o.list.check(path, bytes, type); }).then(function (why) {
         if (why) throw fault('odd', why, blob);
         return blob;
       });
     }, function (e) {
+      ended = true;
       o.clock.clearTimeout(timer);
       if (e.kind) throw e;
       throw fault('again', stalled ? 'no bytes for ' + o.stallAfter / 1000 + ' s' : e.message);

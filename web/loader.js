@@ -15,7 +15,7 @@
   var scope = new URL('./', location.href).href; // the worker's scope: the site's folder
   var cacheName = parts.buildList.cacheName(scope, build);
   var title = 'images/titlescreen.png'; // drawn before anything else
-  var mostAtOnce = 6; // fetches under way together: a browser's connections to one host
+  var connections = 6; // a browser's connections to one host
   // The tests shorten these waits (milliseconds).
   var knobs = window.cradlewickNetwork || {};
   var stallAfter = knobs.stall || 8000; // no bytes for this long: the fetch is given up and asked again
@@ -78,7 +78,7 @@
   var updates = parts.updates.start({ canvas: document.getElementById('canvas'), started: function () { return started; },
     fetching: function () { return queue.fetchesLeft() > 0; }, notice: notice, build: build, scope: scope, knobs: knobs });
   var sleepers = parts.retry.sleepers(clock);
-  var queue = parts.stageQueue.make(mostAtOnce, work, arrived);
+  var queue = parts.stageQueue.make(connections, work, arrived);
   var order = parts.decodeOrder.make({ decode: decodeNow, near: 1,
     isTitle: function (path) { return path === title; },
     isMusic: function (path) { return /BGm\.mp3$/.test(path); },
@@ -132,13 +132,13 @@
 
   // Asks until the file comes, pausing longer each time; a missing file stays missing, and an
   // answer that keeps coming unlike the build's is taken as it is (not stored).
-  function fetchWhole(path, entry) {
+  function fetchWhole(path, entry, fetched, turn) {
     function attempt() {
       entry.got = 0;
       // After an answer unlike the build's file, past the HTTP cache, which may hold that answer.
       return parts.fetchOne.fetchOne(entry.served, { list: list, stallAfter: stallAfter, clock: clock,
         cache: entry.odd ? 'reload' : 'default', headers: { 'Cradlewick-Build': build },
-        onBytes: function (got) { entry.got = got; progressSoon(); } });
+        onBytes: function (got) { entry.got = got; progressSoon(); }, onWhole: fetched, turn: turn });
     }
     function failed(e) {
       if (e.kind === 'missing') throw e;
@@ -164,9 +164,9 @@
 
   // One file fetched, then held until decode-order.js decodes it (its place among the fetches
   // is free meanwhile). Music settles once its bytes are in: it is decoded when wanted.
-  function work(path, entry, fetched) {
+  function work(path, entry, fetched, turn) {
     entry.served = list.served(path);
-    return fetchWhole(path, entry).then(function (blob) {
+    return fetchWhole(path, entry, fetched, turn).then(function (blob) {
       if (!entry.unlisted) store(entry.served, blob);
       fetched();
       fetchesEnd();

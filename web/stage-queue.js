@@ -4,6 +4,12 @@
 // once the files of the stages before it are in (and taken, where one is held) and while no
 // earlier stage is all that may come (holdAfter), and how far the files of the stages up to
 // one have come.
+//
+// Twice as many files are asked for as the browser has connections: it keeps the extra ones in
+// its own queue, in order, and starts each as a connection frees, while the page's main thread
+// may be busy (starting the game) and not yet see the last file's end. Only a file among the
+// first `connections` still on their way is on the network for sure: its stall is watched from
+// then (turn), or from its first bytes.
 (function (name, part) {
   if (typeof module === 'object' && module.exports) module.exports = part;
   else (self.cradlewickParts = self.cradlewickParts || {})[name] = part;
@@ -12,28 +18,48 @@
 
   function settled(e) { return e.state === 'in' || e.state === 'failed'; }
 
-  // work(path, entry, fetched) fetches and decodes one file; it calls fetched() once the bytes
-  // are in (the file's place among the fetches is then free while it decodes) and settles true
-  // when the file is in, false when it never comes. arrived(path) follows each file's end.
-  function make(mostAtOnce, work, arrived) {
+  // work(path, entry, fetched, turn) fetches and decodes one file; it calls fetched() once the
+  // bytes are in (the file's place among the fetches is then free while it decodes) and settles
+  // true when the file is in, false when it never comes; turn(fn) calls fn once the file is
+  // surely on the network (at once, or later). arrived(path) follows each file's end.
+  function make(connections, work, arrived) {
+    var mostAtOnce = 2 * connections;
     // path: { stage, state ('waiting', 'fetching', 'in', 'failed'), held, got, trouble, ... }
     var entries = {};
     var waiting = [];
-    var fetching = 0;
+    var coming = []; // the files fetching whose bytes are not all in, in the order asked
+    var turns = {}; // path: the call waiting for its turn
     var lastOpen = 0; // while set, files of later stages wait
 
+    function onNetwork(path) {
+      var at = coming.indexOf(path);
+      return at < 0 || at < connections;
+    }
+    function giveTurns() {
+      for (var i = 0; i < coming.length && i < connections; i++) {
+        var fn = turns[coming[i]];
+        delete turns[coming[i]];
+        if (fn) fn();
+      }
+    }
     function start(path) {
       var entry = entries[path];
       entry.state = 'fetching';
-      fetching++;
+      coming.push(path);
       var fetched = false;
       function free() {
         if (fetched) return;
         fetched = true;
-        fetching--;
+        coming.splice(coming.indexOf(path), 1);
+        delete turns[path];
+        giveTurns();
         next();
       }
-      work(path, entry, free).then(function (ok) {
+      function turn(fn) {
+        if (onNetwork(path)) fn();
+        else turns[path] = fn;
+      }
+      work(path, entry, free, turn).then(function (ok) {
         entry.state = ok ? 'in' : 'failed';
         entry.trouble = false;
         free();
@@ -55,7 +81,7 @@
       return false;
     }
     function next() {
-      while (fetching < mostAtOnce && waiting.length && !behind(waiting[0])) start(waiting.shift());
+      while (coming.length < mostAtOnce && waiting.length && !behind(waiting[0])) start(waiting.shift());
     }
 
     return {
@@ -82,7 +108,7 @@
         next();
       },
       // How many files are still to be fetched or on their way (not those held for decoding).
-      fetchesLeft: function () { return fetching + waiting.length; },
+      fetchesLeft: function () { return coming.length + waiting.length; },
       // How many files of the stages up to this one are still on their way.
       missing: function (upTo) {
         var count = 0;

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web loader's parts that need no browser, in Node on a fake clock: the back-off and its
-// wake-up, one fetch (its watchdog, what it refuses and that it stops a refused download), the
-// stage queue's order and count, the build's list and its check by content, the caches' names
-// by folder, what the strip says.
+// wake-up, one fetch (its watchdog, from when it watches, what it refuses and that it stops a
+// refused download), the stage queue's order, count and turns on the network, the build's list
+// and its check by content, the caches' names by folder, what the strip says.
 'use strict';
 const path = require('path');
 const { check } = require('./harness.js');
@@ -121,6 +121,54 @@ const cases = [
     await new Promise(setImmediate);
     check(started.join() === 'a,b,c,d', 'after c: started ' + started.join());
     check(queue.entries.a.state === 'in' && queue.entries.b.state === 'failed', 'states wrong');
+  }],
+  ['the queue asks for twice as many files as the browser has connections; one is watched on the network once those ahead leave it a connection', async () => {
+    const started = [], fetched = {}, turned = [];
+    const queue = stageQueue.make(1, (p, entry, done, turn) => {
+      started.push(p);
+      fetched[p] = done;
+      turn(() => turned.push(p));
+      return new Promise(() => {});
+    }, () => {});
+    ['a', 'b', 'c'].forEach((p) => queue.request(p, 1));
+    check(started.join() === 'a,b' && turned.join() === 'a', 'started ' + started.join() + ', on the network ' + turned.join());
+    fetched.a();
+    check(started.join() === 'a,b,c' && turned.join() === 'a,b', 'after a: started ' + started.join() + ', on the network ' + turned.join());
+    fetched.c(); // all in before its turn came (another stream of the same connection)
+    fetched.b();
+    check(turned.join() === 'a,b', 'a file whose bytes were in still had its turn: ' + turned.join());
+    check(queue.fetchesLeft() === 0, queue.fetchesLeft() + ' fetches left');
+  }],
+  ['one fetch waiting in the browser\'s queue is given up only for a stall once it has its turn or an answer', async () => {
+    const file = Buffer.from('0123456789abcdef'), p = 'images/a.png';
+    const list = buildList.make([[p, file.length, sha256(file)]]);
+    const fetchNow = global.fetch;
+    try {
+      for (const answered of [false, true]) {
+        const clock = fakeClock();
+        let answer = null, turn = null, outcome = null;
+        // As a browser does: an aborted fetch fails, and so does its body.
+        global.fetch = (url, options) => new Promise((resolve, reject) => {
+          let body = null;
+          options.signal.addEventListener('abort', () => {
+            reject(new Error('aborted'));
+            if (body) body.error(new Error('aborted'));
+          });
+          answer = () => resolve(new Response(new ReadableStream({ start: (c) => { body = c; }, pull: () => new Promise(() => {}) })));
+        });
+        fetchOne(p, { list, stallAfter: 3000, clock, turn: (fn) => { turn = fn; } })
+          .then(() => { outcome = 'taken'; }, (e) => { outcome = e.kind; });
+        await clock.advance(10000);
+        check(outcome === null, 'given up while queued: ' + outcome);
+        if (answered) answer(); else turn();
+        await clock.advance(2900);
+        check(outcome === null, (answered ? 'answered' : 'its turn') + ': given up too soon');
+        await clock.advance(200);
+        check(outcome === 'again', (answered ? 'answered' : 'its turn') + ', then no bytes: ' + outcome);
+      }
+    } finally {
+      global.fetch = fetchNow;
+    }
   }],
   ['one fetch: what it takes, refuses and gives up, and that a refused download stops', async () => {
     const file = Buffer.from('0123456789abcdef'), p = 'images/a.png';
