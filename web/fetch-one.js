@@ -17,6 +17,16 @@
     return e;
   }
 
+  function joined(parts, length) {
+    if (parts.length === 1) return parts[0];
+    var all = new Uint8Array(length), at = 0;
+    parts.forEach(function (part) {
+      all.set(part, at);
+      at += part.length;
+    });
+    return all;
+  }
+
   // o: { list (the build's list), stallAfter (ms), clock ({ setTimeout, clearTimeout }),
   // cache (the fetch's cache mode), headers, onBytes(count so far), onWhole() (the last byte is
   // in; the check follows), turn(fn) (calls fn once the fetch is surely on the network, not
@@ -62,7 +72,7 @@
         return reader.read().then(function (step) {
           if (step.done) {
             if (o.onWhole) o.onWhole();
-            return new Blob(parts, { type: type });
+            return parts;
           }
           parts.push(step.value);
           got += step.value.length;
@@ -74,10 +84,13 @@
         });
       }
       return pump();
-    }).then(function (blob) {
+    }).then(function (parts) {
       ended = true;
       o.clock.clearTimeout(timer);
-      return blob.arrayBuffer().then(function (bytes) { return o.list.check(path, bytes, type); }).then(function (why) {
+      // Checked from the chunks in hand: reading the Blob back would wait on the browser's
+      // blob store, behind whatever holds the main thread.
+      var blob = new Blob(parts, { type: type });
+      return o.list.check(path, joined(parts, got), type).then(function (why) {
         if (why) throw fault('odd', why, blob);
         return blob;
       });
