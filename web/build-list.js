@@ -30,9 +30,9 @@
     // cheap first test, asked as soon as the length is known.
     function sizeFits(path, length) { return sizes[path] === undefined || sizes[path] === length; }
 
-    // Why the bytes (an ArrayBuffer or a typed array) are not the listed file's, or '' when they are. The type
-    // never refuses a file; one that disagrees with the file's kind is only noted. Without
-    // WebCrypto (a page on plain HTTP that is not this computer) the size alone decides.
+    // Why the bytes (an ArrayBuffer or a typed array) are not the listed file's, or '' when they
+    // are. The type never refuses a file; one that disagrees with the file's kind is only noted.
+    // Without WebCrypto (a page on plain HTTP that is not this computer) the size alone decides.
     function check(path, bytes, type) {
       if (!sizeFits(path, bytes.byteLength)) return Promise.resolve(bytes.byteLength + ' bytes, not ' + sizes[path]);
       if (!hashes[path] || !subtle) return Promise.resolve('');
