@@ -163,12 +163,12 @@
   }
 
   // One file fetched, then held until decode-order.js decodes it (its place among the fetches
-  // is free meanwhile). Music settles once its bytes are in: it is decoded when wanted.
+  // is free from its last byte on). Music settles once its bytes are in: it is decoded when
+  // wanted.
   function work(path, entry, fetched, turn) {
     entry.served = list.served(path);
     return fetchWhole(path, entry, fetched, turn).then(function (blob) {
       if (!entry.unlisted) store(entry.served, blob);
-      fetched();
       fetchesEnd();
       entry.blob = blob;
       if (path === title && early) early.show(blob);
