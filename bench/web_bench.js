@@ -8,13 +8,15 @@
 // With --networks: first visits (cache disabled) on four emulated lines and devices instead:
 // the title and the baby stage on screen, the bytes received before each, and the longest
 // main-thread task after the title; with --before DIR an older build beside this one, in turn,
-// in the same run. With --rest: the page's main-thread
+// in the same run; with --revisit, second visits instead, each after a first that stored the
+// offline copy: the files then cost no network, and what remains is this machine's own start.
+// With --rest: the page's main-thread
 // time a second on the still title against the playing baby stage, and where the audio output
 // opens against the title's first paint; then Lighthouse's scores, performance included.
 // With --faults: how long after the network comes back the game goes on, when the connection
 // drops at the title (the browser says it is offline) and when the host alone goes away.
 //   node bench/web_bench.js [--build-web DIR] [--seconds S] [--rounds N] [--loads N]
-//     [--networks [--before DIR] [--lines 1,3] | --rest | --faults]
+//     [--networks [--before DIR] [--lines 1,3] [--revisit] | --rest | --faults]
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -219,14 +221,23 @@ const watchLoading = () => {
 // click or tap at the title's first sight, and to the last picture or sound received; the
 // bytes received by then (as sent, compressed or not, headers included), and the longest
 // main-thread task after the title.
-async function loadOnce(browser, url, network) {
+async function loadOnce(browser, url, network, revisit) {
   const context = await browser.newContext(network.device);
+  if (revisit) {
+    // The first visit, unlimited and unmeasured, ends once everything is stored offline.
+    const first = await context.newPage();
+    await first.goto(url);
+    await first.waitForFunction(() => window.cradlewickLoader && window.cradlewickLoader.stored(), null,
+      { timeout: 300000, polling: 100 });
+    await first.evaluate(() => navigator.serviceWorker.ready);
+    await first.close();
+  }
   const page = await context.newPage();
   await page.addInitScript(watchFrames);
   await page.addInitScript(watchLoading);
   const session = await context.newCDPSession(page);
   await session.send('Network.enable');
-  await session.send('Network.setCacheDisabled', { cacheDisabled: true });
+  if (!revisit) await session.send('Network.setCacheDisabled', { cacheDisabled: true });
   if (network.latency) {
     await session.send('Network.emulateNetworkConditions', { offline: false, latency: network.latency,
       downloadThroughput: network.bytesPerSecond, uploadThroughput: network.bytesPerSecond });
@@ -294,7 +305,7 @@ async function loadOnce(browser, url, network) {
 // A load that never got as far is reported, not retried.
 async function loadOrReport(browser, url, network) {
   try {
-    return await loadOnce(browser, url, network);
+    return await loadOnce(browser, url, network, args.includes('--revisit'));
   } catch (e) {
     console.error(`  ${network.name}: load failed (${e.message.split('\n')[0]})`);
     return null;
@@ -320,7 +331,8 @@ async function benchNetworks(browser, builds) {
   };
   const heads = { title: 'title', play: 'baby stage playing', titleBytes: 'bytes before the title',
     playBytes: 'bytes before play', longest: 'longest task after the title' };
-  console.log(`\nFirst visits, empty cache, a click or tap at the title's first sight; medians of ${loads}` +
+  const visits = args.includes('--revisit') ? 'Second visits, from the offline copy' : 'First visits, empty cache';
+  console.log(`\n${visits}, a click or tap at the title's first sight; medians of ${loads}` +
     (builds.length > 1 ? `; ${builds.map((b) => b.name).join(' -> ')}` : ''));
   console.log(`| line and device | ${Object.values(heads).join(' | ')} |`);
   console.log(`|---|${Object.keys(heads).map(() => '---').join('|')}|`);
