@@ -217,10 +217,10 @@ const watchLoading = () => {
   requestAnimationFrame(look);
 };
 
-// One first visit: navigation to the title on screen, to the baby stage on screen after a
-// click or tap at the title's first sight, and to the last picture or sound received; the
-// bytes received by then (as sent, compressed or not, headers included), and the longest
-// main-thread task after the title.
+// One first visit (or, with revisit, a second one): navigation to the title on screen, to the
+// baby stage on screen after a click or tap at the title's first sight, and to the last
+// picture or sound received; the bytes received by then (as sent, compressed or not, headers
+// included), and the longest main-thread task after the title.
 async function loadOnce(browser, url, network, revisit) {
   const context = await browser.newContext(network.device);
   if (revisit) {
