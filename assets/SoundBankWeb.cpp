@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Sound in the browser, through Web Audio (web/library_cradlewick.js). The page's loader
+// Sound in the browser, through Web Audio (web/game/library_cradlewick.js). The page's loader
 // decodes each sound as it arrives; a file it could not is silence.
 #include "assets/SoundBank.h"
 

@@ -18,11 +18,11 @@ convert images/baby-wakey_smile.png -trim +repage -resize 240x240 \
 for size in 192 512; do
   convert images/baby-wakey_smile.png -trim +repage -resize $((size * 3 / 4))x$((size * 3 / 4)) \
     -background '#2b2530' -gravity center -extent ${size}x${size} -strip \
-    web/icons/icon-$size.png
+    web/site/icons/icon-$size.png
 done
 # The page's tab icon (the face alone, small). iOS takes icon-192 for its home screen.
 convert images/baby-wakey_smile.png -trim +repage -resize 32x32 \
-  -background none -gravity center -extent 32x32 -strip web/icons/favicon-32.png
+  -background none -gravity center -extent 32x32 -strip web/site/icons/favicon-32.png
 if [ -n "${1:-}" ]; then
   # The title and each stage, taken by the end-to-end tests' driver as it plays.
   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \

@@ -173,7 +173,7 @@ function copySite(root) {
 function rebuildSite(site) {
   fs.appendFileSync(path.join(site, 'page.css'), '\n#how { font-style: italic; }\n');
   const source = path.resolve(__dirname, '..', '..');
-  execFileSync('cmake', ['-DSOURCE=' + source, '-P', path.join(source, 'web', 'Site.cmake')], { cwd: site });
+  execFileSync('cmake', ['-DSOURCE=' + source, '-P', path.join(source, 'web', 'build', 'Site.cmake')], { cwd: site });
   return buildOf(site);
 }
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's JavaScript (web/library_cradlewick.js) on a stand-in Web Audio and WebGL: at most
+// The game's JavaScript (web/game/library_cradlewick.js) on a stand-in Web Audio and WebGL: at most
 // four voices of one effect, a fifth stops the oldest and starts from the beginning; music
 // loops between its loop points and is replaced or stopped; the GL 1.x calls WebGL lacks.
 'use strict';
@@ -8,7 +8,7 @@ const path = require('path');
 
 global.LibraryManager = { library: {} };
 global.mergeInto = (target, entries) => Object.assign(target, entries);
-require(path.join(__dirname, '..', '..', 'web', 'library_cradlewick.js'));
+require(path.join(__dirname, '..', '..', 'web', 'game', 'library_cradlewick.js'));
 const lib = LibraryManager.library;
 global.UTF8ToString = (s) => s; // the tests pass strings where the game passes pointers
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// When the loader decodes each file (web/decode-order.js), in Node: the title alone before it
+// When the loader decodes each file (web/page/decode-order.js), in Node: the title alone before it
 // is on screen, the near stages at once, the later ones one at a time in idle moments, in
 // stage order, and one music at a time.
 'use strict';
 const path = require('path');
 const { check } = require('./harness.js');
-const decodeOrder = require(path.join(__dirname, '..', '..', 'web', 'decode-order.js'));
+const decodeOrder = require(path.join(__dirname, '..', '..', 'web', 'page', 'decode-order.js'));
 
 // An order whose decodes are noted and whose idle moments come when the test says.
 function setUp() {

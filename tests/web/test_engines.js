@@ -105,7 +105,7 @@ function siteCopy(buildWeb) {
   fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('<head>', '<head>\n<script>' + watchPage + '</script>'));
   // Named and listed anew, as the build does: the worker keeps only files of the size it lists.
   execFileSync('cmake', ['-DSOURCE=' + path.resolve(__dirname, '..', '..'), '-P',
-    path.resolve(__dirname, '..', '..', 'web', 'Site.cmake')], { cwd: dir });
+    path.resolve(__dirname, '..', '..', 'web', 'build', 'Site.cmake')], { cwd: dir });
   return dir;
 }
 

@@ -9,11 +9,11 @@ const path = require('path');
 const { check } = require('./harness.js');
 
 const web = path.join(__dirname, '..', '..', 'web');
-const retry = require(path.join(web, 'retry.js'));
-const stageQueue = require(path.join(web, 'stage-queue.js'));
-const strip = require(path.join(web, 'strip.js'));
-const buildList = require(path.join(web, 'build-list.js'));
-const { fetchOne } = require(path.join(web, 'fetch-one.js'));
+const retry = require(path.join(web, 'common', 'retry.js'));
+const stageQueue = require(path.join(web, 'page', 'stage-queue.js'));
+const strip = require(path.join(web, 'page', 'strip.js'));
+const buildList = require(path.join(web, 'common', 'build-list.js'));
+const { fetchOne } = require(path.join(web, 'common', 'fetch-one.js'));
 const { createHash } = require('crypto');
 
 const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');

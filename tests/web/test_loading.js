@@ -234,7 +234,7 @@ function pixels() {
   for (const [name, pixels] of Object.entries(table)) {
     const png = digest(decodePng(fs.readFileSync(path.join(source, name))));
     if (png !== pixels) wrong.push(name + ' (the PNG)');
-    const served = name.replace(/^web\//, ''); // the page's icons sit at the site's top
+    const served = name.replace(/^web\/site\//, ''); // the page's icons sit at the site's top
     const webp = path.join(root, served.replace(/\.png$/, '.webp'));
     if (fs.existsSync(webp) && digest(decodeWebp(webp)) !== pixels) wrong.push(name + ' (the WebP)');
     else if (!fs.existsSync(webp) && !fs.existsSync(path.join(root, served))) wrong.push(name + ' (not in the site)');

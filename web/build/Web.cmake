@@ -12,7 +12,7 @@ add_library(cradlewick_game OBJECT ${CRADLEWICK_SOURCES}
   assets/SoundBankWeb.cpp
 )
 target_include_directories(cradlewick_game PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
-  ${CMAKE_CURRENT_SOURCE_DIR}/web/include)
+  ${CMAKE_CURRENT_SOURCE_DIR}/web/game/include)
 target_compile_options(cradlewick_game PUBLIC -O2)
 # The game's largest immediate-mode draw is a 42-vertex fan: the emulation's temporary buffers
 # are kept small (2 MB each by default, filled and uploaded as the game starts). It uses no
@@ -20,16 +20,16 @@ target_compile_options(cradlewick_game PUBLIC -O2)
 # would only hold up its start.
 target_link_options(cradlewick_game INTERFACE -O2 -sLEGACY_GL_EMULATION=1 -sGL_UNSAFE_OPTS=0
   -sGL_MAX_TEMP_BUFFER_SIZE=65536 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
-  --js-library ${CMAKE_CURRENT_SOURCE_DIR}/web/library_cradlewick.js -lglut -lGL)
+  --js-library ${CMAKE_CURRENT_SOURCE_DIR}/web/game/library_cradlewick.js -lglut -lGL)
 add_executable(cradlewick app/MainWeb.cpp)
 target_link_libraries(cradlewick PRIVATE cradlewick_game)
 set_target_properties(cradlewick PROPERTIES SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
-  LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/library_cradlewick.js)
+  LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/game/library_cradlewick.js)
 target_link_options(cradlewick PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=[addRunDependency,removeRunDependency])
 
-# The code the page runs goes out minified (web/minify.js, with Debian's terser), the licence
+# The code the page runs goes out minified (web/build/minify.js, with Debian's terser), the licence
 # lines kept: the game's code after every link, the page's and the worker's scripts.
 find_program(NODE NAMES node nodejs)
 set(node_path /usr/share/nodejs)
@@ -41,14 +41,14 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${node_path} ${NODE} -
 if(no_terser)
   message(FATAL_ERROR "the browser build needs terser (Debian's node-terser): sh tools/install-deps.sh --web")
 endif()
-set(minify ${CMAKE_COMMAND} -E env NODE_PATH=${node_path} ${NODE} ${CMAKE_CURRENT_SOURCE_DIR}/web/minify.js)
+set(minify ${CMAKE_COMMAND} -E env NODE_PATH=${node_path} ${NODE} ${CMAKE_CURRENT_SOURCE_DIR}/web/build/minify.js)
 add_custom_command(TARGET cradlewick POST_BUILD
   COMMAND ${minify} ${CMAKE_BINARY_DIR}/cradlewick.js ${CMAKE_BINARY_DIR}/cradlewick.js
   COMMENT "Minifying cradlewick.js")
 
 # The order the game asks for its files in, for the page (files.js): printed by the game's own
 # plan, run in node, outside the site.
-add_executable(plan-list web/PlanList.cpp)
+add_executable(plan-list web/build/PlanList.cpp)
 target_link_libraries(plan-list PRIVATE cradlewick_game)
 set_target_properties(plan-list PROPERTIES SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/plan)
@@ -68,13 +68,14 @@ file(GLOB pictures RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
 file(GLOB sounds RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/audio/*.mp3 ${CMAKE_CURRENT_SOURCE_DIR}/audio/*.wav)
 # The page's scripts, in the order they run, go out as one file (page-scripts.js): one request
-# where there were many. A new script is added here.
-set(page_scripts page.js touch.js gamepad.js notice.js title.js retry.js build-list.js fetch-one.js decode.js
-  decode-order.js stage-queue.js strip.js updates.js loader.js)
-# The worker loads these on their own too (importScripts).
+# where there were many. A new script is added here. Those in common/ the worker loads on its
+# own too (importScripts); every file stands at the site's root under its own name.
+set(page_scripts page/page.js page/touch.js page/gamepad.js page/notice.js page/title.js
+  common/retry.js common/build-list.js common/fetch-one.js page/decode.js page/decode-order.js
+  page/stage-queue.js page/strip.js page/updates.js page/loader.js)
 set(worker_scripts retry.js build-list.js fetch-one.js)
-set(page_files page.css manifest.webmanifest ${worker_scripts}
-  icons/icon-192.png icons/favicon-32.png)
+set(site_files page.css manifest.webmanifest icons/icon-192.png icons/favicon-32.png)
+set(page_files ${site_files} ${worker_scripts})
 
 # Each picture goes to the browser as lossless WebP of exactly its pixels (-exact keeps even the
 # colour under transparent ones), or as its PNG where WebP is no smaller; the desktop reads the
@@ -123,49 +124,47 @@ endforeach()
 
 # The install icon the manifest names, as lossless WebP: browsers that install a page read it,
 # and iOS, which wants a PNG, takes icon-192.
-lossless_webp(${CMAKE_CURRENT_SOURCE_DIR}/web/icons/icon-512.png ${CMAKE_BINARY_DIR}/icons/icon-512.webp)
+lossless_webp(${CMAKE_CURRENT_SOURCE_DIR}/web/site/icons/icon-512.png ${CMAKE_BINARY_DIR}/icons/icon-512.webp)
 
 set(core_files index.html page-scripts.js ${page_files} icons/icon-512.webp cradlewick.js cradlewick.wasm ${TITLE})
 foreach(f ${sounds})
   configure_file(${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
 endforeach()
-foreach(f ${page_files})
-  if(NOT f IN_LIST worker_scripts)
-    configure_file(web/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
-  endif()
+foreach(f ${site_files})
+  configure_file(web/site/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
 endforeach()
 set(minified ${CMAKE_BINARY_DIR}/sw.min.js)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.min.js
-  COMMAND ${minify} ${CMAKE_BINARY_DIR}/sw.min.js ${CMAKE_CURRENT_SOURCE_DIR}/web/sw.js
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/sw.js ${CMAKE_CURRENT_SOURCE_DIR}/web/minify.js
+  COMMAND ${minify} ${CMAKE_BINARY_DIR}/sw.min.js ${CMAKE_CURRENT_SOURCE_DIR}/web/worker/sw.js
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/worker/sw.js ${CMAKE_CURRENT_SOURCE_DIR}/web/build/minify.js
   COMMENT "Minifying the service worker")
 foreach(f ${worker_scripts})
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${f}
-    COMMAND ${minify} ${CMAKE_BINARY_DIR}/${f} ${CMAKE_CURRENT_SOURCE_DIR}/web/${f}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/${f} ${CMAKE_CURRENT_SOURCE_DIR}/web/minify.js
+    COMMAND ${minify} ${CMAKE_BINARY_DIR}/${f} ${CMAKE_CURRENT_SOURCE_DIR}/web/common/${f}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/common/${f} ${CMAKE_CURRENT_SOURCE_DIR}/web/build/minify.js
     COMMENT "Minifying ${f}")
   list(APPEND minified ${CMAKE_BINARY_DIR}/${f})
 endforeach()
-configure_file(web/index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
+configure_file(web/site/index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
 
 list(TRANSFORM page_scripts PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/web/ OUTPUT_VARIABLE script_sources)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page-scripts.js
   COMMAND ${minify} ${CMAKE_BINARY_DIR}/page-scripts.js ${script_sources}
-  DEPENDS ${script_sources} ${CMAKE_CURRENT_SOURCE_DIR}/web/minify.js
+  DEPENDS ${script_sources} ${CMAKE_CURRENT_SOURCE_DIR}/web/build/minify.js
   COMMENT "Joining the page's scripts into page-scripts.js")
 
 set(site_sources ${pictures} ${sounds})
 list(TRANSFORM site_sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-list(TRANSFORM page_files PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/web/ OUTPUT_VARIABLE page_sources)
+list(TRANSFORM site_files PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/web/site/ OUTPUT_VARIABLE page_sources)
 file(WRITE ${CMAKE_BINARY_DIR}/site-lists.cmake
   "set(CORE ${core_files})\nset(MEDIA ${web_pictures} ${sounds})\n")
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/cradlewick-web.zip ${CMAKE_BINARY_DIR}/files.js
     ${CMAKE_BINARY_DIR}/sw.js
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}
-    -P ${CMAKE_CURRENT_SOURCE_DIR}/web/Site.cmake
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/web/build/Site.cmake
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   DEPENDS cradlewick ${site_sources} ${page_sources} ${minified}
     ${CMAKE_BINARY_DIR}/page-scripts.js ${CMAKE_BINARY_DIR}/index.html ${plan}
-    ${CMAKE_CURRENT_SOURCE_DIR}/web/Site.cmake ${CMAKE_CURRENT_SOURCE_DIR}/web/Compress.cmake
+    ${CMAKE_CURRENT_SOURCE_DIR}/web/build/Site.cmake ${CMAKE_CURRENT_SOURCE_DIR}/web/build/Compress.cmake
   COMMENT "Naming the build and packing the site into cradlewick-web.zip")
 add_custom_target(web_zip ALL DEPENDS ${CMAKE_BINARY_DIR}/cradlewick-web.zip)

@@ -47,7 +47,7 @@ string(REGEX REPLACE "[\"']@LIST@[\"']" "['files.js', ${list_size}, '${list_hash
 file(WRITE sw.js "${worker}")
 
 set(to_compress ${CORE} ${MEDIA} files.js sw.js)
-include(${SOURCE}/web/Compress.cmake)
+include(${SOURCE}/web/build/Compress.cmake)
 
 # The zip keeps the compressed code and page; the sounds' few per cent are not worth doubling it.
 set(zipped ${compressed})
