@@ -5,7 +5,7 @@
 // refused download), the stage queue's order, count and turns on the network, the build's list
 // and its check by content, the caches' names by folder, what the strip says.
 'use strict';
-const { check } = require('./harness.js');
+const { check, runCases } = require('./harness.js');
 
 const { part } = require('./parts.js');
 const retry = part('common/retry.js');
@@ -290,16 +290,4 @@ const cases = [
   }],
 ];
 
-(async () => {
-  let failed = 0;
-  for (const [name, run] of cases) {
-    try {
-      await run();
-      console.log('PASS ' + name);
-    } catch (e) {
-      failed++;
-      console.log('FAIL ' + name + ': ' + e.message);
-    }
-  }
-  process.exit(failed ? 1 : 0);
-})();
+runCases(cases);
