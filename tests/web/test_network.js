@@ -14,6 +14,8 @@
 //                                               fetching, then takes over the tabs on the title
 //   node test_network.js net_quota   BUILD_WEB  about 1 MB of storage: said once, plays online
 //   node test_network.js net_cannot  BUILD_WEB  no WebGL, no WebAssembly: said in plain words
+//   node test_network.js net_resume  BUILD_WEB  a new build's install cut off, then tried again:
+//                                               the second try fetches only the rest
 //   node test_network.js net_kept_press BUILD_WEB  a press on the page's own title as a new
 //                                               build goes up is play: that tab is never reloaded
 // Exits 77 (skipped) when build-web/ or playwright-core is not there.
@@ -319,7 +321,8 @@ async function netTabs(browser) {
         out[request.url.slice(base.length)] = (await (await cache.match(request)).arrayBuffer()).byteLength;
       return out;
     }, cacheOf(buildB));
-    const stale = Object.entries(kept).filter(([f, size]) => fs.statSync(path.join(site, f)).size !== size);
+    const listedNames = new Set(listedOf(site).map(([f]) => f));
+    const stale = Object.entries(kept).filter(([f, size]) => listedNames.has(f) && fs.statSync(path.join(site, f)).size !== size);
     check(stale.length === 0, 'the new build kept old files: ' + stale.map((s) => s[0]).join(', '));
     const lacking = listedOf(site).filter(([f]) => !kept[f]).map(([f]) => f);
     check(lacking.length === 0, 'the new build\'s cache lacks ' + lacking.join(', '));
@@ -673,7 +676,55 @@ async function netKeptPress(browser) {
   }
 }
 
-runScenario({ net_kept_press: netKeptPress, net_drop: netDrop, net_faults: netFaults, net_revisit: netRevisit, net_tabs: netTabs,
+// A new build's install cut off (the host goes away midway) and tried again on the next visit:
+// what the first try fetched stays in the new build's cache, which the old build's tidy-up
+// leaves alone, and the second try fetches only the rest, fewer bytes than the first.
+async function netResume(browser) {
+  const site = copySite(root);
+  const { server, url, served, asked, hold, release, down } = await serve(site, { uncached: true });
+  const sent = () => Object.values(served).reduce((a, b) => a + b, 0);
+  try {
+    const context = await newContext(browser);
+    const quick = { knobs: { stall: 3000, pause: 100, longest: 200 } };
+    const { page: first } = await openPage(context, url, quick);
+    await allIn(first);
+    await first.evaluate(() => navigator.serviceWorker.ready);
+    await first.close();
+    // The new build changes the sounds of the later stages; the install is cut off at the last.
+    const sounds = listedOf(site).map(([f]) => f).filter((f) => /^audio\/(tween|teen|monster)/.test(f));
+    for (const f of sounds) fs.appendFileSync(path.join(site, f), 'another build');
+    const buildB = rebuildSite(site);
+    const last = sounds[sounds.length - 1];
+    hold(last);
+    const before = sent(), lastAsked = asked[last];
+    const askedBefore = { ...asked };
+    const { page: second } = await openPage(context, url, quick);
+    await askedMore(asked, last, lastAsked, 'the new build\'s install');
+    down(true);
+    release(last);
+    await settle(second, () => navigator.serviceWorker.getRegistration().then((r) => r && !r.installing && !r.waiting),
+      null, 60, 'the cut-off install to fail');
+    const firstTry = sent() - before;
+    await second.close();
+    down(false);
+    // The next visit: the old build's tidy-up runs as it opens, and the install is tried again.
+    const again = sent();
+    const { page: third } = await openPage(context, url, quick);
+    await settle(third, (b) => window.cradlewickBuild === b, buildB, 120, 'the new build to take over');
+    const secondTry = sent() - again;
+    console.log('  the install cut off after ' + (firstTry / 1e6).toFixed(2) + ' MB; the next try fetched ' +
+      (secondTry / 1e6).toFixed(2) + ' MB');
+    const twice = sounds.filter((f) => f !== last && asked[f] - askedBefore[f] > 1);
+    check(twice.length === 0, 'the second try fetched again ' + twice.join(', '));
+    check(secondTry < firstTry, 'the second try fetched ' + secondTry + ' bytes, the first ' + firstTry);
+    await context.close();
+  } finally {
+    server.close();
+    fs.rmSync(site, { recursive: true, force: true });
+  }
+}
+
+runScenario({ net_resume: netResume, net_kept_press: netKeptPress, net_drop: netDrop, net_faults: netFaults, net_revisit: netRevisit, net_tabs: netTabs,
   net_quota: netQuota, net_cannot: netCannot, net_host: netHost, net_folders: netFolders, net_late: netLate,
   net_install: netInstall }, scenario, {
   open: launch,

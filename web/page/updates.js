@@ -155,7 +155,7 @@
     if (workers) {
       workers.addEventListener('message', function (m) {
         // The worker says when it cannot keep the site (no room, storage refused).
-        if (m.data && m.data.noOfflineCopy) o.notice.noOfflineCopy(m.data.noOfflineCopy);
+        if (m.data && m.data.noOfflineCopy) o.notice.noOfflineCopy(m.data.noOfflineCopy, m.data.updating);
         // It keeps an older build's files while a tab of that build is open: this tab says which
         // build it runs.
         if (m.data === said.whichBuild && m.source) m.source.postMessage(said.says(o.build, o.scope));
