@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Serves a built site as a static host does: each file with its type, and where the build left
 a .br or .gz beside it and the browser accepts that encoding, the compressed file with
-Content-Encoding (Vary: Accept-Encoding on every file that has one).
+Content-Encoding (Vary: Accept-Encoding on every file that has one). The page and the service
+worker go out with Cache-Control: no-cache, so that no cache holds them unchecked: the page
+names its build's files, and a stale one would ask for another build's.
 Usage: web_server.py FOLDER [PORT]"""
 import functools
 import http.server
@@ -27,6 +29,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
                       ".webp": "image/webp", ".js": "text/javascript"}
+
+    def end_headers(self):
+        name = self.path.split("?")[0].split("#")[0]
+        if name.endswith("/") or name.endswith(".html") or name.endswith("/sw.js"):
+            self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
 
     def send_head(self):
         path = self.translate_path(self.path)

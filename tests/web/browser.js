@@ -32,10 +32,10 @@ const types = {
 // it, with Content-Encoding and Vary, unless a fault or damage is to be done to its bytes.
 // served: the bytes sent for each path (compressed, as they went); asked: requests per path.
 // The name a build serves a file under: the game names its pictures .png, and the build may
-// write one as .webp.
+// write one as .webp (keeping the PNG beside it for browsers without WebP).
 function servedName(root, name) {
   const webp = name.replace(/\.png$/, '.webp');
-  return !fs.existsSync(path.join(root, name)) && fs.existsSync(path.join(root, webp)) ? webp : name;
+  return fs.existsSync(path.join(root, webp)) ? webp : name;
 }
 
 function serve(root, { missing = [], damaged = [], held = [], folder = '', faults = {}, label = '', uncached = false } = {}) {

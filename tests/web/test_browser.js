@@ -227,10 +227,10 @@ function readTexture({ index, bytes }) {
 // WebP or PNG: no premultiplied alpha, no colour conversion, so soft edges are exactly the
 // desktop's (libpng's).
 async function pictures(browser, url) {
-  // The game's names for the pictures the site serves (as WebP or PNG); each is compared with
-  // the PNG the desktop reads.
-  const files = fs.readdirSync(path.join(root, 'images')).filter((f) => /\.(png|webp)$/.test(f))
-    .map((f) => 'images/' + f.replace(/\.webp$/, '.png'));
+  // The game's names for the pictures the site serves (as WebP or PNG, each WebP with its PNG
+  // beside it); each is compared with the PNG the desktop reads.
+  const files = [...new Set(fs.readdirSync(path.join(root, 'images')).filter((f) => /\.(png|webp)$/.test(f))
+    .map((f) => 'images/' + f.replace(/\.webp$/, '.png')))];
   const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
   await page.addInitScript(watchLoader);
   await page.addInitScript(watchPictureUploads);

@@ -101,9 +101,10 @@ function siteCopy(buildWeb) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'cradlewick-site-'));
   fs.cpSync(buildWeb, dir, { recursive: true, filter: (f) => !/web-shots|\.zip$/.test(f) });
   fs.cpSync(path.resolve(__dirname, '..', '..', 'images'), path.join(dir, 'source-png', 'images'), { recursive: true });
-  const page = path.join(dir, 'index.html');
+  // Into the page as the build writes it (index.html.in), which is then named and listed anew,
+  // as the build does: the worker keeps only files of the size it lists.
+  const page = path.join(dir, 'index.html.in');
   fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('<head>', '<head>\n<script>' + watchPage + '</script>'));
-  // Named and listed anew, as the build does: the worker keeps only files of the size it lists.
   execFileSync('cmake', ['-DSOURCE=' + path.resolve(__dirname, '..', '..'), '-P',
     path.resolve(__dirname, '..', '..', 'web', 'build', 'Site.cmake')], { cwd: dir });
   return dir;

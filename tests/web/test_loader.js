@@ -140,6 +140,28 @@ const cases = [
     check(turned.join() === 'a,b', 'a file whose bytes were in still had its turn: ' + turned.join());
     check(queue.fetchesLeft() === 0, queue.fetchesLeft() + ' fetches left');
   }],
+  ['a file whose work fails (a decode the browser cannot do) settles as failed with its error, and holds nothing behind it; the odd faults are told apart', async () => {
+    const started = [], ended = [];
+    const queue = stageQueue.make(2, (p, entry, fetched) => {
+      started.push(p);
+      if (p === 'a') {
+        entry.trouble = true;
+        entry.fault = 'odd';
+        return new Promise(() => {});
+      }
+      fetched();
+      if (p === 'b') throw new Error('createImageBitmap is not defined');
+      return Promise.resolve(true);
+    }, (p, error) => ended.push(p + ':' + (error ? error.message : 'ok')));
+    [['a', 1], ['b', 1], ['c', 2]].forEach(([p, s]) => queue.request(p, s));
+    await new Promise(setImmediate);
+    check(ended.join() === 'b:createImageBitmap is not defined', 'ended ' + ended.join());
+    check(queue.entries.b.state === 'failed' && queue.settled('b'), 'the failed work left ' + queue.entries.b.state);
+    const p = queue.progress(1, () => 10);
+    check(p.stuck && p.odd, 'an answer unlike the build\'s was not told apart: ' + JSON.stringify(p));
+    queue.entries.b.trouble = true; // another fault beside it, of the network
+    check(!queue.progress(1, () => 10).odd, 'a network fault was taken for an odd answer');
+  }],
   ['one fetch waiting in the browser\'s queue is given up only for a stall once it has its turn or an answer', async () => {
     const file = Buffer.from('0123456789abcdef'), p = 'images/a.png';
     const list = buildList.make([[p, file.length, sha256(file)]]);
@@ -235,19 +257,27 @@ const cases = [
   }],
   ['the strip\'s words', async () => {
     const table = [
-      // stuck, online, ms of server errors only: words
-      [false, true, 0, ''],
-      [false, false, 60000, ''],
-      [true, true, 0, 'Poor connection: still trying'],
-      [true, undefined, 0, 'Poor connection: still trying'],
-      [true, true, 29999, 'Poor connection: still trying'],
-      [true, true, 30000, 'Server not answering: still trying'],
-      [true, false, 0, 'No connection: waiting for it'],
-      [true, false, 60000, 'No connection: waiting for it'],
+      // stuck, online, ms of server errors only, every fault an answer unlike the build's file, a
+      // newer build on the server: words
+      [false, true, 0, false, false, ''],
+      [false, false, 60000, false, false, ''],
+      [true, true, 0, false, false, 'Poor connection: still trying'],
+      [true, undefined, 0, false, false, 'Poor connection: still trying'],
+      [true, true, 29999, false, false, 'Poor connection: still trying'],
+      [true, true, 30000, false, false, 'Server not answering: still trying'],
+      [true, false, 0, false, false, 'No connection: waiting for it'],
+      [true, false, 60000, false, false, 'No connection: waiting for it'],
+      // A portal's page or a host that rewrites files, on a working connection.
+      [true, true, 0, true, false, 'Unexpected answers: still trying'],
+      [true, false, 0, true, false, 'No connection: waiting for it'],
+      [true, true, 30000, true, false, 'Server not answering: still trying'],
+      // A build landing under the open page.
+      [true, true, 0, true, true, 'A new version of Cradlewick is ready'],
+      [false, true, 0, false, true, ''],
     ];
-    for (const [stuck, online, serverFor, words] of table) {
-      const said = strip.words(stuck, online, serverFor, 30000);
-      check(said === words, `stuck ${stuck}, online ${online}, server errors for ${serverFor} ms: "${said}"`);
+    for (const [stuck, online, serverFor, odd, newer, words] of table) {
+      const said = strip.words(stuck, online, serverFor, 30000, odd, newer);
+      check(said === words, `stuck ${stuck}, online ${online}, server errors for ${serverFor} ms, odd ${odd}, newer ${newer}: "${said}"`);
     }
   }],
   ['a file is the build\'s by its bytes, whatever its type', async () => {

@@ -11,6 +11,8 @@
 //   node test_loading.js pixels BUILD_WEB       no picture's pixels changed, PNG or WebP
 //   node test_loading.js encoding BUILD_WEB     the web command's server and the test server
 //                                               send .br and .gz as a host does
+//   node test_loading.js old_engine BUILD_WEB   no WebP and no createImageBitmap: PNGs, each
+//                                               decoded into an <img>, and kept offline alone
 // Exits 77 (skipped) when build-web/ or playwright-core is not there.
 'use strict';
 const fs = require('fs');
@@ -24,7 +26,8 @@ const [scenario, buildWeb] = process.argv.slice(2);
 require('./ready.js').requireWebBuild(buildWeb, 'sw.js');
 const { serve, servedName, launch, decodePng, meanDifference } = require('./browser.js');
 const { check, runScenario } = require('./harness.js');
-const { watchFrames, watchLoader, listOf } = require('./site.js');
+const { watchFrames, watchLoader, listOf, openPage, newContext, playBaby, checkBabyDrawn, visitWhole,
+  settle } = require('./site.js');
 const { sleep } = require('./playthrough.js');
 
 const root = path.resolve(buildWeb);
@@ -171,7 +174,7 @@ const sent = (name) => {
 function pageFiles() {
   const html = fs.readFileSync(path.join(root, 'index.html'), 'utf8');
   const names = [...html.matchAll(/<(?:link|script)\b[^>]*?(?:href|src)="([^"]+)"[^>]*>/g)]
-    .filter(([tag]) => !/apple-touch-icon/.test(tag)).map(([, name]) => name);
+    .filter(([tag]) => !/apple-touch-icon/.test(tag)).map(([, name]) => name.split('?')[0]); // each names the build after a "?"
   return ['index.html', ...new Set(names)];
 }
 
@@ -303,9 +306,51 @@ async function encoding() {
   }
 }
 
-const needsBrowser = ['early_title', 'rest', 'bytes'].includes(scenario);
+// An older engine, made so before the page loads: no createImageBitmap (Safari before 15), and
+// no WebP (Safari on macOS 10.15 and older: an <img> of one fails).
+const olderEngine = () => {
+  delete window.createImageBitmap;
+  const objectUrl = URL.createObjectURL;
+  URL.createObjectURL = (blob) => objectUrl.call(URL, blob && blob.type === 'image/webp' ?
+    new Blob(['no WebP here'], { type: 'image/webp' }) : blob);
+};
+
+// Without them the pictures come as PNG, decoded into <img>s, the baby stage plays drawn, and
+// the offline copy keeps the PNGs alone.
+async function oldEngine(browser) {
+  const { server, url } = await serve(root);
+  try {
+    const context = await newContext(browser);
+    const errors = [];
+    const { page, player } = await openPage(context, url, { prepare: (p) => {
+      p.on('pageerror', (e) => errors.push(e.message));
+      return p.addInitScript(olderEngine);
+    } });
+    checkBabyDrawn(await playBaby(player), 'with no WebP and no createImageBitmap');
+    await visitWhole(page);
+    await settle(page, () => navigator.serviceWorker.getRegistration().then((r) => r && r.active), null, 60,
+      'the worker to install');
+    const kept = await page.evaluate(async () => {
+      const cache = await caches.open(window.cradlewickLoader.cacheName), base = new URL('.', location.href).href;
+      return (await cache.keys()).map((r) => r.url.slice(base.length));
+    });
+    const webp = kept.filter((f) => /^images\/.*\.webp$/.test(f));
+    check(webp.length === 0, 'the offline copy keeps WebP: ' + webp.join(', '));
+    const png = listOf(root).cradlewickFallbacks.map(([f]) => f).filter((f) => !kept.includes(f));
+    check(png.length === 0, 'the offline copy lacks ' + png.join(', '));
+    const given = player.warnings.filter((w) => /cannot (load|decode|read)/.test(w));
+    check(given.length === 0, 'pictures given up: ' + given.join('; '));
+    check(errors.length === 0, 'errors: ' + errors.join('; '));
+    console.log('  ' + listOf(root).cradlewickFallbacks.length + ' pictures came as PNG, decoded into <img>s');
+    await context.close();
+  } finally {
+    server.close();
+  }
+}
+
+const needsBrowser = ['early_title', 'rest', 'bytes', 'old_engine'].includes(scenario);
 let browser = null;
-runScenario({ early_title: earlyTitle, rest, bytes, pixels, encoding }, scenario, {
+runScenario({ early_title: earlyTitle, rest, bytes, pixels, encoding, old_engine: oldEngine }, scenario, {
   open: async () => (needsBrowser ? (browser = await launch()) : null),
   close: async () => { if (browser) await browser.close(); },
 });

@@ -16,6 +16,8 @@
 //   node test_network.js net_cannot  BUILD_WEB  no WebGL, no WebAssembly: said in plain words
 //   node test_network.js net_resume  BUILD_WEB  a new build's install cut off, then tried again:
 //                                               the second try fetches only the rest
+//   node test_network.js net_mixed   BUILD_WEB  another build's wasm under a page with no worker:
+//                                               refused, asked again, the game starts
 //   node test_network.js net_kept_press BUILD_WEB  a press on the page's own title as a new
 //                                               build goes up is play: that tab is never reloaded
 // Exits 77 (skipped) when build-web/ or playwright-core is not there.
@@ -724,7 +726,27 @@ async function netResume(browser) {
   }
 }
 
-runScenario({ net_resume: netResume, net_kept_press: netKeptPress, net_drop: netDrop, net_faults: netFaults, net_revisit: netRevisit, net_tabs: netTabs,
+// A visit with no worker in charge whose wasm first comes as another build's (a host's cache, a
+// build landing under the page): it is never compiled with this page's code; asked again, this
+// build's comes, and the game starts.
+async function netMixed(browser) {
+  const { server, url, asked } = await serve(root, { faults: { 'cradlewick.wasm': ['changed'] } });
+  try {
+    const context = await newContext(browser);
+    const errors = [];
+    const { page, player } = await openPage(context, url, { knobs, prepare: (p) => p.on('pageerror', (e) => errors.push(e.message)) });
+    check(await page.evaluate(() => !navigator.serviceWorker.controller), 'a worker served the visit');
+    check(asked['cradlewick.wasm'] >= 2, 'the wasm was asked for once');
+    check(player.warnings.some((w) => /cradlewick\.wasm/.test(w) && /SHA-256/.test(w)), 'the other build\'s wasm was not refused');
+    checkBabyDrawn(await playBaby(player), 'after another build\'s wasm');
+    check(errors.length === 0, 'errors: ' + errors.join('; '));
+    await context.close();
+  } finally {
+    server.close();
+  }
+}
+
+runScenario({ net_mixed: netMixed, net_resume: netResume, net_kept_press: netKeptPress, net_drop: netDrop, net_faults: netFaults, net_revisit: netRevisit, net_tabs: netTabs,
   net_quota: netQuota, net_cannot: netCannot, net_host: netHost, net_folders: netFolders, net_late: netLate,
   net_install: netInstall }, scenario, {
   open: launch,

@@ -9,6 +9,7 @@
 const { check, runCases } = require('./harness.js');
 const { part } = require('./parts.js');
 part('common/protocol.js');
+part('common/patient-fetch.js');
 const updates = part('page/updates.js');
 
 // Listeners by type; fire(type, event) calls them with that event as it is.

@@ -2,20 +2,29 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.16)
 # Run by the build in the site's folder (cmake -P), once the code is linked: names the build by
-# what its files hold and writes files.js, the one list of the build's own files (each with its
+# what its files hold, writes the page (index.html, from index.html.in) with that name in its
+# files' addresses, and files.js, the one list of the build's own files (each with its
 # size and SHA-256) that the page and the service worker both load, and the worker (sw.js),
 # which holds the build's name and the list's own size and hash; then packs the site into
 # cradlewick-web.zip, with a .gz and a .br beside the files that compress.
 #   -DSOURCE=<source dir>; the lists of files come from site-lists.cmake, which the
 # configuration writes.
 include(site-lists.cmake)
+# The page is named by what it holds before the build's name goes into its addresses.
 set(hashes "")
-foreach(f ${CORE} ${MEDIA})
-  file(SHA256 ${f} hash)
+foreach(f ${CORE} ${MEDIA} ${FALLBACKS})
+  if(f STREQUAL "index.html")
+    file(SHA256 index.html.in hash)
+  else()
+    file(SHA256 ${f} hash)
+  endif()
   string(APPEND hashes "${hash} ${f}\n")
 endforeach()
 string(SHA256 build "${hashes}")
 string(SUBSTRING ${build} 0 16 build)
+file(READ index.html.in page)
+string(REPLACE "@BUILD@" "${build}" page "${page}")
+file(WRITE index.html "${page}")
 
 function(listed out)
   set(list "")
@@ -28,14 +37,17 @@ function(listed out)
 endfunction()
 listed(media ${MEDIA})
 listed(core ${CORE})
+listed(fallbacks ${FALLBACKS})
 file(READ plan/plan.txt plan)
 file(WRITE files.js
   "// This build's own files, each with its size and SHA-256: the pictures and sounds the game\n"
-  "// streams, the rest of the site, and the build's name; then the game's files in the order\n"
-  "// it asks for them, each with the stage it asks for it with.\n"
+  "// streams, the rest of the site, the PNGs of the pictures served as WebP (for browsers that\n"
+  "// cannot decode WebP), and the build's name; then the game's files in the order it asks for\n"
+  "// them, each with the stage it asks for it with.\n"
   "self.cradlewickBuild = '${build}';\n"
   "self.cradlewickFiles = [\n${media}];\n"
   "self.cradlewickCore = [\n${core}];\n"
+  "self.cradlewickFallbacks = [\n${fallbacks}];\n"
   "self.cradlewickPlan = [\n${plan}];\n")
 
 file(SIZE files.js list_size)
@@ -54,7 +66,7 @@ set(zipped ${compressed})
 list(FILTER zipped EXCLUDE REGEX "\\.(mp3|wav)\\.(gz|br)$")
 file(REMOVE cradlewick-web.zip)
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf cradlewick-web.zip --format=zip
-  ${CORE} ${MEDIA} files.js sw.js ${zipped} RESULT_VARIABLE failed)
+  ${CORE} ${MEDIA} ${FALLBACKS} files.js sw.js ${zipped} RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "could not pack cradlewick-web.zip")
 endif()

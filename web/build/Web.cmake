@@ -86,7 +86,8 @@ set(page_files ${site_files})
 # colour under transparent ones), or as its PNG where WebP is no smaller; the desktop reads the
 # PNGs. cwebp at its closest takes seconds a picture: it runs when configuring, and again only
 # for a picture that changed. The game still asks for the .png: the loader finds the .webp
-# among the build's files.
+# among the build's files. The PNG stays beside the WebP for browsers that cannot decode WebP
+# (files.js lists it among the fallbacks).
 find_program(CWEBP cwebp)
 if(NOT CWEBP)
   message(FATAL_ERROR "the browser build needs cwebp (Debian's webp): sh tools/install-deps.sh --web")
@@ -105,6 +106,7 @@ function(lossless_webp png webp)
   endif()
 endfunction()
 set(web_pictures "")
+set(fallback_pictures "")
 foreach(f ${pictures})
   get_filename_component(name ${f} NAME_WE)
   set(png ${CMAKE_CURRENT_SOURCE_DIR}/${f})
@@ -114,8 +116,9 @@ foreach(f ${pictures})
   file(SIZE ${webp} webp_size)
   if(webp_size LESS png_size)
     set(chosen images/${name}.webp)
-    file(REMOVE ${CMAKE_BINARY_DIR}/images/${name}.png)
     configure_file(${webp} ${CMAKE_BINARY_DIR}/${chosen} COPYONLY)
+    configure_file(${png} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
+    list(APPEND fallback_pictures ${f})
   else()
     set(chosen ${f})
     file(REMOVE ${CMAKE_BINARY_DIR}/images/${name}.webp)
@@ -143,7 +146,10 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.min.js
   COMMAND ${minify} ${CMAKE_BINARY_DIR}/sw.min.js ${worker_sources}
   DEPENDS ${worker_sources} ${CMAKE_CURRENT_SOURCE_DIR}/web/build/minify.js
   COMMENT "Joining the service worker's scripts")
-configure_file(web/site/index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
+# The page as written here, with the title's name: Site.cmake writes index.html from it, each
+# address naming the build.
+set(BUILD "@BUILD@")
+configure_file(web/site/index.html ${CMAKE_BINARY_DIR}/index.html.in @ONLY)
 
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page-scripts.js
   COMMAND ${minify} ${CMAKE_BINARY_DIR}/page-scripts.js ${script_sources}
@@ -154,14 +160,14 @@ set(site_sources ${pictures} ${sounds})
 list(TRANSFORM site_sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
 list(TRANSFORM site_files PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/web/site/ OUTPUT_VARIABLE page_sources)
 file(WRITE ${CMAKE_BINARY_DIR}/site-lists.cmake
-  "set(CORE ${core_files})\nset(MEDIA ${web_pictures} ${sounds})\n")
+  "set(CORE ${core_files})\nset(MEDIA ${web_pictures} ${sounds})\nset(FALLBACKS ${fallback_pictures})\n")
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/cradlewick-web.zip ${CMAKE_BINARY_DIR}/files.js
-    ${CMAKE_BINARY_DIR}/sw.js
+    ${CMAKE_BINARY_DIR}/sw.js ${CMAKE_BINARY_DIR}/index.html
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/web/build/Site.cmake
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   DEPENDS cradlewick ${site_sources} ${page_sources} ${minified}
-    ${CMAKE_BINARY_DIR}/page-scripts.js ${CMAKE_BINARY_DIR}/index.html ${plan}
+    ${CMAKE_BINARY_DIR}/page-scripts.js ${CMAKE_BINARY_DIR}/index.html.in ${plan}
     ${CMAKE_CURRENT_SOURCE_DIR}/web/build/Site.cmake ${CMAKE_CURRENT_SOURCE_DIR}/web/build/Compress.cmake
   COMMENT "Naming the build and packing the site into cradlewick-web.zip")
 add_custom_target(web_zip ALL DEPENDS ${CMAKE_BINARY_DIR}/cradlewick-web.zip)

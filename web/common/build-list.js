@@ -21,6 +21,7 @@
       hashes[e[0]] = e[2];
     });
     var subtle = typeof crypto === 'object' && crypto.subtle;
+    var png = false;
 
     // Whether a length can be the listed file's (an unlisted path has no size to meet): the
     // cheap first test, asked as soon as the length is known.
@@ -45,11 +46,14 @@
       sizes: sizes,
       listed: function (path) { return sizes[path] !== undefined; },
       // The name a file is served under: a picture the build wrote as WebP is asked for by its
-      // PNG's name.
+      // PNG's name, unless this browser cannot decode WebP (usePng()): the build keeps the PNG
+      // beside it (files.js: cradlewickFallbacks).
       served: function (path) {
         var webp = path.replace(/\.png$/, '.webp');
-        return sizes[path] === undefined && sizes[webp] !== undefined ? webp : path;
+        return (png && sizes[path] !== undefined) || sizes[webp] === undefined ? path : webp;
       },
+      usePng: function () { png = true; },
+      usingPng: function () { return png; },
       // The game's name of a served file.
       named: function (path) { return path.replace(/\.webp$/, '.png'); },
       sizeFits: sizeFits,

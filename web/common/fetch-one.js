@@ -24,7 +24,7 @@
     return all;
   }
 
-  // o: { list (the build's list), stallAfter (ms), clock ({ setTimeout, clearTimeout }),
+  // o: { address (where to ask, when it is not the path), list (the build's list), stallAfter (ms), clock ({ setTimeout, clearTimeout }),
   // cache (the fetch's cache mode), headers, onBytes(count so far), onWhole() (the last byte is
   // in; the check follows), turn(fn) (calls fn once the fetch is surely on the network, not
   // queued in the browser: its stall is watched from then, or from its first bytes) }. Gives
@@ -52,7 +52,7 @@
     if (o.headers) options.headers = o.headers;
     if (controller) options.signal = controller.signal;
     var type = '';
-    return fetch(path, options).then(function (response) {
+    return fetch(o.address || path, options).then(function (response) {
       watch(); // answered: on the network, whatever its turn
       var busy = response.status >= 500 || response.status === 408 || response.status === 429;
       if (!response.ok) {

@@ -5,10 +5,26 @@
 (self.cradlewickParts = self.cradlewickParts || {}).decode = (function () {
   'use strict';
 
+  // The game uploads the bitmap itself: with neither premultiplied alpha nor a colour
+  // conversion, its bytes are the file's. A browser without createImageBitmap (Safari before
+  // 15) decodes into an <img>, which the upload takes as it is, with the same settings. A
+  // picture that does not decode rejects, as a damaged one does.
   function picture(blob) {
-    // The game uploads the bitmap itself: with neither premultiplied alpha nor a colour
-    // conversion, its bytes are the file's.
-    return createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
+    if (typeof createImageBitmap === 'function')
+      return createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
+    var url = URL.createObjectURL(blob);
+    return new Promise(function (resolve, reject) {
+      var image = new Image();
+      image.onload = function () { resolve(image); };
+      image.onerror = function () { reject(new Error('the picture does not decode')); };
+      image.src = url;
+    }).then(function (image) {
+      URL.revokeObjectURL(url);
+      return image;
+    }, function (e) {
+      URL.revokeObjectURL(url);
+      throw e;
+    });
   }
 
   // Encoder delay and padding from a LAME/Xing header, as a gapless decoder reads them.

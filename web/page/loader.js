@@ -23,7 +23,8 @@
   var waits = parts.patientFetch.waits(knobs);
   var clock = { setTimeout: setTimeout.bind(window), clearTimeout: clearTimeout.bind(window) };
   var sleepers = parts.retry.sleepers(clock);
-  var list = parts.buildList.make(window.cradlewickFiles || []);
+  var list = parts.buildList.make((window.cradlewickFiles || []).concat(window.cradlewickCore || [],
+    window.cradlewickFallbacks || []));
   var early = window.cradlewickEarlyTitle; // the page's own title picture (title.js)
   function audio() { return window.Module && Module.audio; }
 
@@ -38,9 +39,11 @@
   var holds = parts.playHolds.make(queue);
   var progress = parts.progress.make({ queue: queue, strip: parts.strip.make(document.getElementById('stage'), firstText),
     sizeOf: function (name) { return list.sizes[list.served(name)]; }, patience: waits.server, quiet: refusal.said,
+    newer: function () { return newer.found(); },
     whenAll: function () { updates.register(); } });
   var updates = parts.updates.start({ canvas: document.getElementById('canvas'), early: document.getElementById('early-title'),
     fetching: function () { return queue.fetchesLeft() > 0; }, notice: notice, build: build, scope: scope, knobs: knobs,
+    png: list.usingPng,
     env: { window: window, document: document, navigator: navigator,
       channel: window.BroadcastChannel ? new BroadcastChannel(parts.protocol.channel(scope)) : null,
       clock: { setTimeout: clock.setTimeout, now: Date.now }, reload: function () { location.reload(); } } });
@@ -52,7 +55,8 @@
   var pipeline = parts.pipeline.make({ list: list, cacheName: cacheName, build: build, waits: waits, clock: clock,
     sleepers: sleepers, queue: queue, order: order, audio: audio, early: early, title: title,
     hold: holds.pictureHolds, soon: progress.soon, show: progress.show, noOfflineCopy: notice.noOfflineCopy,
-    fetched: fetchesEnd });
+    cannotRead: notice.cannotRead,
+    fetched: fetchesEnd, odd: function () { newer.odd(); } });
   var start = parts.gameStart.make({ early: early, refused: refusal.refused, opened: order.opened, audio: audio,
     askPlan: function () { (window.cradlewickPlan || []).forEach(function (file) { request(file[0], file[1]); }); },
     running: function () {
@@ -61,6 +65,26 @@
     } });
 
   window.addEventListener('online', sleepers.wakeAll);
+
+  // A newer build on the server is taken at once where the game has not begun or the player is
+  // not in play; in play, the player is asked. A reload that still finds this build (a host's
+  // cache) is not tried again: the page says the new version is ready.
+  var newer = parts.newBuild.make({ build: build, found: function (theirs) {
+    progress.show();
+    var again = false;
+    try {
+      again = sessionStorage.getItem('cradlewick-reloaded-for') === theirs;
+      sessionStorage.setItem('cradlewick-reloaded-for', theirs);
+    } catch (e) { /* no storage: reloaded at most as often as found */ }
+    var reload = function () { location.reload(); };
+    if (!again && (!progress.running() || !updates.playing())) reload();
+    else notice.newVersion(reload);
+  } });
+  // The page's own address names its build (index.html): a list of another build means the page
+  // came from a cache that outlived its build.
+  var addressed = parts.protocol.buildOf(document.currentScript ? document.currentScript.src : '');
+  if (addressed && addressed !== build) newer.odd();
+  parts.code.fetchWasm({ list: list, build: build, waits: waits, clock: clock, sleepers: sleepers, odd: newer.odd });
 
   // Once the last fetch ends, a new build held back by it may take over.
   var offered = false; // since the last file was asked for
@@ -75,7 +99,8 @@
     queue.request(path, stage);
     updates.began();
   }
-  function arrived(path) {
+  function arrived(path, error) {
+    if (error) notice.cannotRead(path, error);
     fetchesEnd();
     var sound = audio();
     if (sound && sound.arrived) sound.arrived(path);

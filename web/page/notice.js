@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page tells the player about the browser itself: that it cannot run the game at all,
-// or that it keeps no offline copy of it. Plain words, said once.
+// that it keeps no offline copy of it, that it could not read a file, or that a new version is
+// ready. Plain words, each said once.
 (self.cradlewickParts = self.cradlewickParts || {}).notice = (function () {
   'use strict';
 
@@ -43,15 +44,46 @@
     told = true;
     console.warn('cradlewick: no ' + (updating ? 'room for the new version' : 'offline copy') + ' (' +
       (reason && reason.message || reason) + ')');
-    var note = document.createElement('div');
-    note.id = 'offline-notice';
-    note.setAttribute('role', 'status');
-    note.innerHTML = '<span>' + (updating ? 'This browser has no room for the game\'s new version yet. The version ' +
+    say('offline-notice', updating ? 'This browser has no room for the game\'s new version yet. The version ' +
       'it keeps still plays offline; the new one comes once there is room.' : 'This browser has no room to keep the ' +
-      'game for playing offline. It plays on while you are online.') + '</span><button type="button">OK</button>';
-    note.lastChild.addEventListener('click', function () { note.hidden = true; });
+      'game for playing offline. It plays on while you are online.', 'OK');
+  }
+
+  // A new version is on the server while the player plays this one: it begins at the button.
+  var offered = false;
+  function newVersion(take) {
+    if (offered) return;
+    offered = true;
+    say('version-notice', 'A new version of Cradlewick is ready.', 'Play it', take);
+  }
+
+  // A note over the game with its words and one button, which hides it (and acts, if given).
+  function say(id, words, button, act) {
+    var note = document.createElement('div');
+    note.id = id;
+    note.className = 'page-notice';
+    note.setAttribute('role', 'status');
+    note.innerHTML = '<span></span><button type="button"></button>';
+    note.firstChild.textContent = words;
+    note.lastChild.textContent = button;
+    note.lastChild.addEventListener('click', function () {
+      note.hidden = true;
+      if (act) act();
+    });
     document.getElementById('stage').appendChild(note);
   }
 
-  return { cannotReadCode: cannotReadCode, cannotRun: cannotRun, noOfflineCopy: noOfflineCopy };
+  // A file the browser could not read (a decode that failed for a reason not the file's): the
+  // game goes on without it, and the player is told once.
+  var unread = false;
+  function cannotRead(path, e) {
+    console.error('cradlewick: cannot read ' + path + ' (' + (e && e.message || e) + ')');
+    if (unread) return;
+    unread = true;
+    say('read-notice', 'This browser could not show some of the game\'s pictures or sounds: the game goes on ' +
+      'without them.', 'OK');
+  }
+
+  return { cannotReadCode: cannotReadCode, cannotRun: cannotRun, noOfflineCopy: noOfflineCopy, newVersion: newVersion,
+    cannotRead: cannotRead };
 })();

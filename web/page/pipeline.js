@@ -1,22 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Each file's way from the network to the game: fetched patiently (patient-fetch.js), put into
-// the build's cache when it is the build's own, held until decode-order.js says, then decoded
-// (decode.js) into what the game takes. The game names its pictures .png; the build may serve
-// one as .webp (build-list.js).
+// Each file's way from the network to the game: fetched patiently (patient-fetch.js), held
+// until decode-order.js says, then decoded (decode.js) into what the game takes, and put into
+// the build's cache when it is the build's own (a picture once it decodes: the offline copy
+// keeps only the kind of picture this browser decodes). The game names its pictures .png; the
+// build may serve one as .webp (build-list.js).
 (self.cradlewickParts = self.cradlewickParts || {}).pipeline = (function () {
   'use strict';
 
   // o: { list, cacheName, build, waits, clock, sleepers, queue (for its entries), order
   // (decode-order.js), audio() (the game's sound, once there), early (the page's own title,
   // or none), title (its path), hold(path) (a decoded picture may hold back later stages),
-  // soon() and show() (the strip), noOfflineCopy(e), fetched() (a fetch ended) }. Gives work()
-  // for the stage queue, decode() for the decode order, forget() for music let go of, and
-  // storing() (files on their way to the cache).
+  // soon() and show() (the strip), noOfflineCopy(e), cannotRead(path, e), fetched() (a fetch
+  // ended), odd() (an answer unlike the build's file came) }. Gives work() for the stage queue, decode() for the decode
+  // order, forget() for music let go of, and storing() (files on their way to the cache).
   function make(o) {
     var parts = self.cradlewickParts;
     var isMusic = parts.buildList.isMusic;
     var decoded = {}; // path: resolve(ok) of the work waiting for its decode
+    function isPicture(path) { return /\.(png|webp)$/.test(path); }
     var storing = 0;
 
     // Into the build's cache, only a file that is the build's own (checked as it came); a page
@@ -34,7 +36,7 @@
     function fetchWhole(path, entry, fetched, turn) {
       var headers = {};
       headers[parts.protocol.buildHeader] = o.build;
-      return parts.patientFetch.fetchWhole(entry.served, { policy: 'page', list: o.list, waits: o.waits,
+      return parts.patientFetch.fetchWhole(entry.served, { policy: 'page', name: path, list: o.list, waits: o.waits,
         clock: o.clock, sleepers: o.sleepers, headers: headers, onWhole: fetched, turn: turn,
         onBytes: function (got) {
           entry.got = got;
@@ -42,6 +44,8 @@
         },
         onFault: function (e) {
           entry.trouble = true;
+          entry.fault = e.kind;
+          if (e.kind === 'odd') o.odd();
           entry.serverSince = e.server ? entry.serverSince || Date.now() : 0;
           entry.got = 0;
           o.show();
@@ -58,7 +62,7 @@
     function work(path, entry, fetched, turn) {
       entry.served = o.list.served(path);
       return fetchWhole(path, entry, fetched, turn).then(function (blob) {
-        if (!entry.unlisted) store(entry.served, blob);
+        if (!entry.unlisted && !isPicture(entry.served)) store(entry.served, blob); // a picture once it decodes
         o.fetched();
         entry.blob = blob;
         if (path === o.title && o.early) o.early.show(blob);
@@ -78,14 +82,19 @@
       var blob = entry.blob;
       var music = isMusic(path);
       if (!music) entry.blob = null; // only music may be decoded again
-      var decoding = /\.(png|webp)$/.test(entry.served) ?
+      var decoding = isPicture(entry.served) ?
         parts.decode.picture(blob).then(function (bitmap) {
+          if (!entry.unlisted) store(entry.served, blob);
+          return bitmap;
+        }, function (e) { return orPng(path, entry, e); }).then(function (bitmap) {
           entry.picture = bitmap;
           o.hold(path);
         }) :
         parts.decode.sound(o.audio(), path, blob);
       return decoding.then(function () { return true; }, function (e) {
         console.warn('cradlewick: cannot decode ' + path + ' (' + (e && e.message || e) + ')');
+        // The build's own bytes: the browser, not the file, is at fault.
+        if (!entry.unlisted) o.cannotRead(path, e);
         return false;
       }).then(function (ok) {
         if (decoded[path]) decoded[path](ok);
@@ -93,6 +102,25 @@
         var sound = o.audio();
         if (music && sound && sound.arrived) sound.arrived(path);
       });
+    }
+
+    // The build's own WebP that does not decode: this browser cannot decode WebP (Safari on
+    // macOS 10.15 and older). From then on the pictures come as their PNGs, which the build
+    // keeps beside them; this one is fetched again so, and stored in place of the WebP.
+    function orPng(path, entry, e) {
+      if (!/\.webp$/.test(entry.served) || entry.unlisted) throw e;
+      if (!o.list.usingPng()) console.warn('cradlewick: this browser does not decode WebP: the pictures come as PNG');
+      o.list.usePng();
+      entry.served = o.list.served(path);
+      if (entry.served === path && o.list.listed(path)) {
+        return fetchWhole(path, entry, function () {}).then(function (blob) {
+          return parts.decode.picture(blob).then(function (bitmap) {
+            if (!entry.unlisted) store(entry.served, blob);
+            return bitmap;
+          });
+        });
+      }
+      throw e;
     }
 
     // Music let go of once the game wants another: its samples go, its bytes stay.

@@ -9,7 +9,8 @@
 
   // o: { queue (stage-queue.js), strip, sizeOf(name) (a file's listed bytes, by the game's
   // name), patience (ms of server errors only before the server is named), quiet() (the page
-  // shows a reason the game cannot run: the strip stays away), whenAll() }.
+  // shows a reason the game cannot run: the strip stays away), newer() (a newer build is on
+  // the server), whenAll() }.
   function make(o) {
     var awaited = 0; // the stage a held fade waits for
     var started = false; // the game's title is on screen
@@ -20,7 +21,8 @@
       if (o.quiet()) return;
       var p = o.queue.progress(awaited || 1, o.sizeOf);
       o.strip.show({ started: started, awaited: awaited, total: p.total, got: p.got, all: p.all,
-        words: parts.strip.words(p.stuck, navigator.onLine, p.server ? Date.now() - p.server : 0, o.patience) });
+        words: parts.strip.words(p.stuck, navigator.onLine, p.server ? Date.now() - p.server : 0, o.patience, p.odd,
+          o.newer()) });
       if (started && p.all && awaited === 0) o.whenAll();
     }
     function soon() {
@@ -41,6 +43,7 @@
         started = true;
         show();
       },
+      running: function () { return started; },
       await: function (stage) {
         awaited = stage;
         show();

@@ -18,7 +18,8 @@
   // work(path, entry, fetched, turn) fetches and decodes one file; it calls fetched() once the
   // bytes are in (the file's place among the fetches is then free while it decodes) and settles
   // true when the file is in, false when it never comes; turn(fn) calls fn once the file is
-  // surely on the network (at once, or later). arrived(path) follows each file's end.
+  // surely on the network (at once, or later). arrived(path, error) follows each file's end
+  // (error: why the work failed, or null).
   function make(connections, work, arrived) {
     var mostAtOnce = 2 * connections;
     // path: { stage, state ('waiting', 'fetching', 'in', 'failed'), held, got, trouble, ... }
@@ -56,11 +57,22 @@
         if (onNetwork(path)) fn();
         else turns[path] = fn;
       }
-      work(path, entry, free, turn).then(function (ok) {
+      // A work that fails (a decode the browser cannot do at all) settles the file as failed,
+      // with its error: it never holds the stages behind it.
+      var error = null, working;
+      try {
+        working = work(path, entry, free, turn);
+      } catch (e) {
+        working = Promise.reject(e);
+      }
+      working.catch(function (e) {
+        error = e || new Error('failed');
+        return false;
+      }).then(function (ok) {
         entry.state = ok ? 'in' : 'failed';
         entry.trouble = false;
         free();
-        arrived(path);
+        arrived(path, error);
         next();
       });
     }
@@ -113,10 +125,11 @@
         return count;
       },
       // The files of the stages up to `upTo`: their listed bytes (total, sizeOf(path)), the bytes in (got),
-      // whether all are settled, whether any waits out a fault (stuck) and since when the
-      // server has answered none but errors (server, a time; 0 when it has not).
+      // whether all are settled, whether any waits out a fault (stuck), since when the server
+      // has answered none but errors (server, a time; 0 when it has not), and whether every
+      // fault waited out was an answer unlike the build's file (odd).
       progress: function (upTo, sizeOf) {
-        var total = 0, got = 0, all = true, stuck = false, server = 0;
+        var total = 0, got = 0, all = true, stuck = false, server = 0, odd = true;
         for (var path in entries) {
           var e = entries[path];
           if (e.stage > upTo) continue;
@@ -125,9 +138,10 @@
           got += settled(e) ? size : Math.min(e.got, size);
           all = all && settled(e);
           stuck = stuck || e.trouble;
+          if (e.trouble) odd = odd && e.fault === 'odd';
           if (e.trouble && e.serverSince && (!server || e.serverSince < server)) server = e.serverSince;
         }
-        return { total: total, got: got, all: all, stuck: stuck, server: server };
+        return { total: total, got: got, all: all, stuck: stuck, server: server, odd: stuck && odd };
       },
     };
   }

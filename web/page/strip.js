@@ -8,11 +8,15 @@
 
   // What the player is told while files wait for the network, or '' when none does. A server
   // that has answered only errors for `patience` ms (serverFor) while the network is up is
-  // named as the cause: the player's connection is not at fault.
-  function words(stuck, online, serverFor, patience) {
+  // named as the cause: the player's connection is not at fault; nor is it when every fault is
+  // an answer unlike the build's file (odd: a portal's page, a host that rewrites files), or a
+  // newer build on the server answers in place of this one's (newer).
+  function words(stuck, online, serverFor, patience, odd, newer) {
     if (!stuck) return '';
     if (online === false) return 'No connection: waiting for it';
+    if (newer) return 'A new version of Cradlewick is ready';
     if (serverFor >= patience) return 'Server not answering: still trying';
+    if (odd) return 'Unexpected answers: still trying';
     return 'Poor connection: still trying';
   }
 

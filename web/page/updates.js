@@ -16,11 +16,11 @@
 
   // o: { canvas (the game's picture), early (the page's own title picture, or none), fetching()
   // (files are still on their way), notice (the page's notices), build, scope (the site's
-  // folder), knobs (the tests' shorter waits), env (what of the browser it uses: window,
+  // folder), knobs (the tests' shorter waits), png() (this browser takes PNG pictures), env (what of the browser it uses: window,
   // document, navigator, channel (the tabs' BroadcastChannel, or none), clock ({ setTimeout,
   // now }), reload()) }. Gives register(), which the page calls once the baby's files are in,
   // so that the worker takes nothing from them; fetched(), which it calls once its files are
-  // all in; and began(), once it begins to fetch a file.
+  // all in; began(), once it begins to fetch a file; and playing().
   function start(o) {
     var said = self.cradlewickParts.protocol;
     var env = o.env, window = env.window, document = env.document, navigator = env.navigator;
@@ -138,16 +138,16 @@
       });
     }
 
-    // The tests' shorter waits go to the worker in its address.
-    var waits = ['stall', 'pause', 'longest'].filter(function (k) { return o.knobs[k]; }).map(function (k) {
-      return k + '=' + o.knobs[k];
-    }).join('&');
+    // The tests' shorter waits go to the worker in its address, and so does a browser's want of
+    // PNG pictures.
+    var waits = self.cradlewickParts.patientFetch.forWorker(o.knobs);
     var registered = false;
     var workers = navigator.serviceWorker;
     function register() {
       if (registered || !workers) return;
       registered = true;
-      workers.register('sw.js' + (waits ? '?' + waits : '')).then(watchUpdates, function (e) {
+      var query = waits.concat(o.png() ? ['png=1'] : []).join('&');
+      workers.register('sw.js' + (query ? '?' + query : '')).then(watchUpdates, function (e) {
         if (e.name === 'QuotaExceededError') o.notice.noOfflineCopy(e);
         else console.warn('cradlewick: no offline copy (' + e.message + ')');
       });
@@ -175,7 +175,7 @@
       }
     }
     // The last tab to finish fetching offers the take-over the others' offers were refused.
-    return { register: register, fetched: offerAgain, began: answerLate };
+    return { register: register, fetched: offerAgain, began: answerLate, playing: function () { return playing; } };
   }
 
   return { start: start };

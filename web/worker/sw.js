@@ -15,11 +15,16 @@ var said = parts.protocol;
 var scope = self.registration.scope;
 var cacheName = parts.offlineCopy.cacheName(scope, build);
 // The build writes the list's own entry in place of the string.
-var list = parts.buildList.make(self.cradlewickFiles.concat(self.cradlewickCore, ['@LIST@']));
-var core = self.cradlewickCore.map(function (f) { return f[0]; }).concat(['files.js']); // the page, code, title
-var site = Object.keys(list.sizes);
-// The page's waits (the tests shorten them in the worker's address).
-var waits = parts.patientFetch.waits(new URL(location.href).searchParams);
+var list = parts.buildList.make(self.cradlewickFiles.concat(self.cradlewickCore, ['@LIST@'],
+  self.cradlewickFallbacks || []));
+// The page's waits (the tests shorten them in the worker's address), and whether its browser
+// takes the pictures as PNG: the offline copy keeps only the kind in use.
+var knobs = new URL(location.href).searchParams;
+var waits = parts.patientFetch.waits(knobs);
+if (knobs.get('png')) list.usePng();
+function inUse(files) { return files.map(function (f) { return list.served(list.named(f[0])); }); }
+var core = inUse(self.cradlewickCore).concat(['files.js']); // the page, code, title
+var site = inUse(self.cradlewickFiles).concat(core);
 var clock = { setTimeout: setTimeout.bind(self), clearTimeout: clearTimeout.bind(self) };
 var sleepers = parts.retry.sleepers(clock);
 
@@ -132,12 +137,13 @@ self.addEventListener('message', function (event) {
 self.addEventListener('online', function () { sleepers.wakeAll(); });
 
 // What a page asks for, from its own build's cache: a tab of an older build that is still open
-// says which build it runs, and is served that build's files, not this one's.
+// names its build (in the loader's header, or in the address of each file of its page), and is
+// served that build's files, not this one's.
 self.addEventListener('fetch', function (event) {
   var request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;
   var path = request.mode === 'navigate' ? 'index.html' : request.url.split(/[?#]/)[0].slice(scope.length);
-  var theirs = request.headers.get(said.buildHeader) || build;
+  var theirs = request.headers.get(said.buildHeader) || said.buildOf(request.url) || build;
   // A tab closed with no word (its process ended) is missed until the next page opens.
   if (request.mode === 'navigate') event.waitUntil(tidy());
   event.respondWith(caches.match(path, { cacheName: parts.offlineCopy.cacheName(scope, theirs), ignoreSearch: true })
