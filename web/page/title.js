@@ -10,7 +10,7 @@
   var link = document.getElementById('title-file');
   var picture = document.getElementById('early-title');
   var canvas = document.getElementById('canvas');
-  if (!link || !picture || window.cradlewickNotice.cannotReadCode()) return;
+  if (!link || !picture || self.cradlewickParts.notice.cannotReadCode()) return;
   var path = link.getAttribute('href');
   var press = null; // where the player pressed the early title
   var key = null; // or the key that begins play pressed while it showed
