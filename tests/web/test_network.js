@@ -18,6 +18,8 @@
 //                                               the second try fetches only the rest
 //   node test_network.js net_mixed   BUILD_WEB  another build's wasm under a page with no worker:
 //                                               refused, asked again, the game starts
+//   node test_network.js net_new_build BUILD_WEB  a new build lands under a tab in play with
+//                                               no worker: said so, taken at the player's word
 //   node test_network.js net_kept_press BUILD_WEB  a press on the page's own title as a new
 //                                               build goes up is play: that tab is never reloaded
 // Exits 77 (skipped) when build-web/ or playwright-core is not there.
@@ -746,7 +748,40 @@ async function netMixed(browser) {
   }
 }
 
-runScenario({ net_mixed: netMixed, net_resume: netResume, net_kept_press: netKeptPress, net_drop: netDrop, net_faults: netFaults, net_revisit: netRevisit, net_tabs: netTabs,
+// A new build lands under a tab in play that no worker serves: the tween's room then comes as
+// the new build's. The page says plainly that a new version is ready, and takes it at the
+// player's word.
+async function netNewBuild(browser) {
+  const site = copySite(root);
+  const room = 'images/tween-bedroom.png';
+  const { server, url, release } = await serve(site, { held: [room] });
+  try {
+    const context = await newContext(browser);
+    const { page, player } = await openPage(context, url, { knobs });
+    await click(player, worldToWindow(-35, 55));
+    await page.waitForFunction(() => window.playShown, null, { timeout: 60000 });
+    check(await page.evaluate(() => !navigator.serviceWorker.controller), 'a worker served the tab');
+    fs.appendFileSync(path.join(site, servedName(site, room)), 'another build');
+    const buildB = rebuildSite(site);
+    release(room);
+    await page.waitForFunction(() => {
+      const note = document.getElementById('version-notice');
+      return note && !note.hidden && note.getBoundingClientRect().height > 0;
+    }, null, { timeout: 60000 });
+    const said = await page.evaluate(() => document.getElementById('version-notice').textContent);
+    console.log('  the tab in play says "' + said + '"');
+    check(/new version/.test(said), 'the notice says "' + said + '"');
+    check(!/Poor connection/.test(await stripText(page)), 'the strip blames the connection');
+    await page.click('#version-notice button');
+    await settle(page, (b) => window.cradlewickBuild === b, buildB, 60, 'the new version to be taken');
+    await context.close();
+  } finally {
+    server.close();
+    fs.rmSync(site, { recursive: true, force: true });
+  }
+}
+
+runScenario({ net_new_build: netNewBuild, net_mixed: netMixed, net_resume: netResume, net_kept_press: netKeptPress, net_drop: netDrop, net_faults: netFaults, net_revisit: netRevisit, net_tabs: netTabs,
   net_quota: netQuota, net_cannot: netCannot, net_host: netHost, net_folders: netFolders, net_late: netLate,
   net_install: netInstall }, scenario, {
   open: launch,
