@@ -17,7 +17,8 @@
 //   node test_network.js net_resume  BUILD_WEB  a new build's install cut off, then tried again:
 //                                               the second try fetches only the rest
 //   node test_network.js net_mixed   BUILD_WEB  another build's wasm under a page with no worker:
-//                                               refused, asked again, the game starts
+//                                               refused, asked again, the game starts; a page a
+//                                               cache held past its build: loaded again
 //   node test_network.js net_new_build BUILD_WEB  a new build lands under a tab in play with
 //                                               no worker: said so, taken at the player's word
 //   node test_network.js net_kept_press BUILD_WEB  a press on the page's own title as a new
@@ -33,7 +34,7 @@ const { serve, servedName, launch } = require('./browser.js');
 const { check, runScenario } = require('./harness.js');
 const { worldToWindow, sleep, waitFor, click } = require('./playthrough.js');
 const { watchFrames, openPage, newContext, drawn, playBaby, checkBabyDrawn, firstFadeOver, settle, copySite, rebuildSite,
-  listedOf } = require('./site.js');
+  listedOf, buildOf } = require('./site.js');
 
 const root = path.resolve(buildWeb);
 const shotsDir = path.join(root, 'web-shots');
@@ -743,6 +744,22 @@ async function netMixed(browser) {
     checkBabyDrawn(await playBaby(player), 'after another build\'s wasm');
     check(errors.length === 0, 'errors: ' + errors.join('; '));
     await context.close();
+
+    // A page a cache held past its build names another build than the list the server gives:
+    // it is loaded again, once, and then runs the build the list names.
+    const stale = await newContext(browser);
+    let first = true;
+    await stale.route(url, async (route) => {
+      if (!first) return route.continue();
+      first = false;
+      const answer = await route.fetch();
+      const build = buildOf(root);
+      await route.fulfill({ response: answer, body: (await answer.text()).split(build).join('0123456789abcdef') });
+    });
+    const { page: again } = await openPage(stale, url);
+    const how = await again.evaluate(() => [performance.getEntriesByType('navigation')[0].type, window.cradlewickBuild]);
+    check(!first && how[0] === 'reload' && how[1] === buildOf(root), 'the stale page was not loaded again: ' + how.join(', '));
+    await stale.close();
   } finally {
     server.close();
   }

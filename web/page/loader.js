@@ -55,8 +55,7 @@
   var pipeline = parts.pipeline.make({ list: list, cacheName: cacheName, build: build, waits: waits, clock: clock,
     sleepers: sleepers, queue: queue, order: order, audio: audio, early: early, title: title,
     hold: holds.pictureHolds, soon: progress.soon, show: progress.show, noOfflineCopy: notice.noOfflineCopy,
-    cannotRead: notice.cannotRead,
-    fetched: fetchesEnd, odd: function () { newer.odd(); } });
+    cannotRead: notice.cannotRead, fetched: fetchesEnd, odd: function () { newer.odd(); } });
   var start = parts.gameStart.make({ early: early, refused: refusal.refused, opened: order.opened, audio: audio,
     askPlan: function () { (window.cradlewickPlan || []).forEach(function (file) { request(file[0], file[1]); }); },
     running: function () {
@@ -66,24 +65,9 @@
 
   window.addEventListener('online', sleepers.wakeAll);
 
-  // A newer build on the server is taken at once where the game has not begun or the player is
-  // not in play; in play, the player is asked. A reload that still finds this build (a host's
-  // cache) is not tried again: the page says the new version is ready.
-  var newer = parts.newBuild.make({ build: build, found: function (theirs) {
-    progress.show();
-    var again = false;
-    try {
-      again = sessionStorage.getItem('cradlewick-reloaded-for') === theirs;
-      sessionStorage.setItem('cradlewick-reloaded-for', theirs);
-    } catch (e) { /* no storage: reloaded at most as often as found */ }
-    var reload = function () { location.reload(); };
-    if (!again && (!progress.running() || !updates.playing())) reload();
-    else notice.newVersion(reload);
-  } });
-  // The page's own address names its build (index.html): a list of another build means the page
-  // came from a cache that outlived its build.
-  var addressed = parts.protocol.buildOf(document.currentScript ? document.currentScript.src : '');
-  if (addressed && addressed !== build) newer.odd();
+  var newer = parts.newBuild.make({ build: build, notice: notice, shown: progress.show,
+    inPlay: function () { return progress.running() && updates.playing(); } });
+  newer.checkPage(document.currentScript ? document.currentScript.src : '');
   parts.code.fetchWasm({ list: list, build: build, waits: waits, clock: clock, sleepers: sleepers, odd: newer.odd });
 
   // Once the last fetch ends, a new build held back by it may take over.

@@ -14,8 +14,25 @@
     return m ? m[1] : '';
   }
 
-  // o: { build, found(theirs) (a newer build is on the server) }. Gives odd(), called after an
-  // answer unlike this build's file; it looks once at a time, and no more once one is found.
+  // A newer build found is taken at once where the game has not begun or the player is not in
+  // play; in play, the player is asked (notice.js). A reload that still finds this build (a
+  // host's cache) is not tried again: the page says the new version is ready.
+  function take(theirs, o) {
+    o.shown();
+    var again = false;
+    try {
+      again = sessionStorage.getItem('cradlewick-reloaded-for') === theirs;
+      sessionStorage.setItem('cradlewick-reloaded-for', theirs);
+    } catch (e) { /* no storage: reloaded at most as often as found */ }
+    var reload = function () { location.reload(); };
+    if (!again && !o.inPlay()) reload();
+    else o.notice.newVersion(reload);
+  }
+
+  // o: { build, notice, shown() (the strip shows that a new version is ready), inPlay() }.
+  // Gives odd(), called after an answer unlike this build's file (it looks once at a time, and
+  // no more once one is found), checkPage(address) for the page's own script's address, and
+  // found().
   function make(o) {
     var looking = false, found = '';
     function latest() {
@@ -32,10 +49,18 @@
         looking = false;
         if (!theirs || theirs === o.build) return;
         found = theirs;
-        o.found(theirs);
+        take(theirs, o);
       }, function () { looking = false; });
     }
-    return { odd: odd, found: function () { return !!found; } };
+    // The page's own address names its build (index.html): a list of another build means the
+    // page came from a cache that outlived its build, and the list's build is the newer.
+    function checkPage(address) {
+      var addressed = self.cradlewickParts.protocol.buildOf(address);
+      if (!addressed || addressed === o.build || found) return;
+      found = o.build;
+      take(o.build, o);
+    }
+    return { odd: odd, checkPage: checkPage, found: function () { return !!found; } };
   }
 
   return { make: make, named: named };
