@@ -73,14 +73,14 @@ self.addEventListener('install', function (event) {
       }
       return Promise.all([worker(), worker(), worker(), worker()]);
     }
-    // Looked over once more, opened anew: the old worker, tidying as this install began, may
-    // have taken this build's cache for an older one and deleted it under the first fill.
     function mark(cache) {
       var began = parts.offlineCopy.began;
       return cache.match(began).then(function (hit) {
         return hit || cache.put(began, new Response(String(Date.now())));
       }).then(function () { return cache; });
     }
+    // Looked over once more, opened anew: an older build's worker, tidying as this install
+    // began, may have deleted this build's cache under the first fill.
     return caches.open(cacheName).then(mark).then(fill).then(function () { return caches.open(cacheName); })
       .then(mark).then(fill);
   }));
