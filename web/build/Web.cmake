@@ -6,6 +6,7 @@
 add_library(cradlewick_game OBJECT ${CRADLEWICK_SOURCES}
   app/FullscreenWeb.cpp
   app/GlCompatWeb.cpp
+  app/DevicesWeb.cpp
   app/InputWeb.cpp
   assets/LoaderThreadsWeb.cpp
   assets/PngDecodeWeb.cpp
@@ -59,6 +60,17 @@ add_custom_command(OUTPUT ${plan}
   DEPENDS plan-list
   COMMENT "Listing the files in the order the game asks for them")
 
+# The game's key table for the page's scripts (key-table.js, joined first): printed by the
+# game's own table, run in node, so the page and the game agree on the keys.
+add_executable(key-list web/build/KeyList.cpp app/KeyTable.cpp)
+target_include_directories(key-list PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+set_target_properties(key-list PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/plan)
+target_link_options(key-list PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/key-table.js
+  COMMAND ${NODE} ${CMAKE_BINARY_DIR}/plan/key-list.js > ${CMAKE_BINARY_DIR}/key-table.js
+  DEPENDS key-list
+  COMMENT "Writing the game's key table for the page")
+
 # The site: page, pictures, sounds, the manifest and its icons. After every link the build is
 # named by what its files hold (Site.cmake), which names the service worker's cache, .gz and .br
 # are written beside each file that compresses (Compress.cmake), and the site is packed into
@@ -70,7 +82,7 @@ file(GLOB sounds RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
 # The page's scripts, in the order they run, go out as one file (page-scripts.js): one request
 # where there were many. A new script is added here. Those in common/ the worker loads on its
 # own too (importScripts); every file stands at the site's root under its own name.
-set(page_scripts page/page.js page/touch.js page/gamepad.js page/notice.js page/title.js
+set(page_scripts page/page.js page/touch.js page/gamepad.js page/keys.js page/notice.js page/title.js
   common/retry.js common/build-list.js common/fetch-one.js page/decode.js page/decode-order.js
   page/stage-queue.js page/strip.js page/updates.js page/loader.js)
 set(worker_scripts retry.js build-list.js fetch-one.js)
@@ -148,6 +160,7 @@ endforeach()
 configure_file(web/site/index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
 
 list(TRANSFORM page_scripts PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/web/ OUTPUT_VARIABLE script_sources)
+list(PREPEND script_sources ${CMAKE_BINARY_DIR}/key-table.js)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page-scripts.js
   COMMAND ${minify} ${CMAKE_BINARY_DIR}/page-scripts.js ${script_sources}
   DEPENDS ${script_sources} ${CMAKE_CURRENT_SOURCE_DIR}/web/build/minify.js

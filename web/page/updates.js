@@ -10,9 +10,9 @@
 })('updates', (function () {
   'use strict';
 
-  // The keys the game takes as its own when its picture has the focus: the rest (M, Escape, the
-  // browser's own) are the page's, not play.
-  var gameKeys = /^(Arrow(Up|Down|Left|Right)|[wasdWASD0-9]| |Enter|Tab)$/;
+  // The keys the game takes as its own when its picture has the focus (keys.js): the rest (M,
+  // Escape, the browser's own) are the page's, not play.
+  var gameKeys = self.cradlewickParts.keys ? self.cradlewickParts.keys.filter(self.cradlewickParts.keyTable) : null;
 
   // o: { canvas (the game's picture), started() (the title is on screen), fetching() (files are
   // still on their way), notice (the page's notices), build, scope (the site's folder), knobs
@@ -25,7 +25,7 @@
     var playing = false;
     function acts() { if (o.started()) playing = true; }
     o.canvas.addEventListener('pointerdown', acts);
-    o.canvas.addEventListener('keydown', function (e) { if (gameKeys.test(e.key)) acts(); });
+    o.canvas.addEventListener('keydown', function (e) { if (gameKeys && gameKeys.plays(e)) acts(); });
     window.addEventListener('cradlewick-play', acts);
     // A tab in play says when it closes: a new build held back by it may then take over the
     // tabs on the title. The channel is the site's folder's alone.
