@@ -12,14 +12,17 @@ void prepareKeyboard() {
     if (!display) return;
     Bool detectable = False;
     XkbSetDetectableAutoRepeat(display, True, &detectable);
-    // Shift+Tab is ISO_Left_Tab, for which freeglut names no key. Caps Lock and Num Lock may be
-    // on: each set of modifiers is a binding of its own.
-    const KeySym shift[] = {XK_Shift_L, XK_Caps_Lock, XK_Num_Lock};
-    for (int locks = 0; locks < 4; ++locks) {
-        KeySym mods[3] = {shift[0]};
-        int n = 1;
-        if (locks & 1) mods[n++] = shift[1];
-        if (locks & 2) mods[n++] = shift[2];
+    // Shift+Tab is ISO_Left_Tab, for which freeglut names no key. Shift is spent on choosing
+    // it; Caps Lock and Num Lock may be on besides, each set a binding of its own. The
+    // keyboard's map is loaded first: XRebindKeysym would load it while it holds the
+    // display's lock, and wait on itself.
+    XkbKeysymToModifiers(display, XK_Shift_L);
+    const KeySym locks[] = {XK_Caps_Lock, XK_Num_Lock};
+    for (int set = 0; set < 4; ++set) {
+        KeySym mods[2];
+        int n = 0;
+        for (int i = 0; i < 2; ++i)
+            if (set & (1 << i)) mods[n++] = locks[i];
         XRebindKeysym(display, XK_ISO_Left_Tab, mods, n,
                       reinterpret_cast<const unsigned char*>("\t"), 1);
     }
