@@ -30,6 +30,7 @@
 namespace {
 
 bool idleResting = false;   // the still title stopped the idle loop
+bool restWoken = false;     // and something woke it
 bool titleOnScreen = false; // the last frame drawn was the title, in the window's present size
 int titleFrames = 0;        // title frames drawn, up to two: the second readies the sprites
 
@@ -185,10 +186,14 @@ void onIdle() {
         glutIdleFunc(nullptr); // asleep until the window shows again
         return;
     }
-    // A key on the still title is taken without drawing it again; one that begins play is
-    // drawn below.
-    if (titleRests && screenState == Title && titleOnScreen && controlsPending())
-        applyControls(glutGet(GLUT_ELAPSED_TIME));
+    // Woken on the still title: the keys and the pad are taken without drawing it again; a
+    // press that begins play is drawn below.
+    if (restWoken && screenState == Title) {
+        const int now = glutGet(GLUT_ELAPSED_TIME);
+        readDevices(now);
+        applyControls(now);
+    }
+    restWoken = false;
     if (titleRests && screenState == Title && titleOnScreen) {
         if (titleFrames < 2) {
             glutPostRedisplay(); // the title once more, with the speck
@@ -208,6 +213,7 @@ void onIdle() {
 void wakeIdle() {
     if (windowClosed || !windowShown || !idleResting) return;
     idleResting = false;
+    restWoken = true;
     restDevices(false);
     FrameClock::instance().tick(); // the rest is no step of play
     glutIdleFunc(idleCallback);
