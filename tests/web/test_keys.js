@@ -200,19 +200,26 @@ async function hold(browser, url) {
   await sleep(800);
   await keyboard.press('1'); // the hand
   const settled = async () => { await sleep(300); return player.shot(); };
-  // Quick taps of one key, each down and up at once: every one is a step.
-  // 25 of them are 256 pixels: the mouse put there draws the same picture.
-  await player.move(...worldToWindow(-40.234375, 50));
+  // Quick taps of one key, each down and up at once, high in the room where nothing else
+  // moves: every one is a step.
+  // 25 of them: the mouse put there draws the picture nearest to theirs, nearer than a step
+  // short of it or beyond.
+  await player.move(...worldToWindow(-40.234375, 66));
   for (let i = 0; i < 25; i++) await keyboard.press('ArrowRight');
   const byKeys = await settled();
-  await player.move(...worldToWindow(-15.234375, 50));
-  const same = meanDifference(byKeys, await settled(), around(-15, 50, 8));
-  check(same < 1, 'quick taps of one key did not all count (difference ' + same.toFixed(1) + ')');
+  const offBy = [];
+  for (const off of [0, -1, 1]) {
+    await player.move(...worldToWindow(-15.234375 + off, 66));
+    offBy.push(meanDifference(byKeys, await settled(), around(-15, 66, 8)));
+  }
+  check(offBy[0] < 3 && offBy[0] < offBy[1] && offBy[0] < offBy[2],
+    'quick taps of one key did not all count (differences ' + offBy.map((d) => d.toFixed(1)).join(', ') + ')');
+  await player.move(...worldToWindow(-15.234375, 66));
   await page.focus('#canvas');
 
   // Shift+Tab from the hand goes round to the striking hand, as 2 picks it; typed Shift first,
   // with Shift let go last, or first: a second one after that still steps.
-  const item = around(-15, 50, 8);
+  const item = around(-15, 66, 8);
   await keyboard.press('2');
   const second = await settled();
   await keyboard.press('1');
@@ -227,12 +234,15 @@ async function hold(browser, url) {
       const [how, name] = step.split(' ');
       await keyboard[how](name);
     }
-    const d = meanDifference(await settled(), expected, item);
-    check(d < 1, 'Shift+Tab (' + what + ') did not step to the expected item (difference ' + d.toFixed(1) + ')');
+    const now = await settled(), other = expected === first ? second : first;
+    const d = meanDifference(now, expected, item), dOther = meanDifference(now, other, item);
+    check(d < 3 && d < dOther, 'Shift+Tab (' + what + ') did not step to the expected item (differences ' +
+      d.toFixed(1) + ', ' + dOther.toFixed(1) + ' from the other)');
   }
 
-  // A held arrow let go in ways that are easy to lose: it stops there.
-  const row = [0, around(0, 30)[1], 1024, around(0, 30)[3]];
+  // A held arrow let go in ways that are easy to lose: it stops there (high in the room, away
+  // from the child, who moves).
+  const row = [around(-50, 66)[0], around(0, 66)[1], around(25, 66)[2], around(0, 66)[3]];
   const endings = [
     ['let go with Ctrl down', async () => { await keyboard.down('Control'); await keyboard.up('ArrowRight'); await keyboard.up('Control'); }],
     ['let go with Alt down', async () => { await keyboard.down('Alt'); await keyboard.up('ArrowRight'); await keyboard.up('Alt'); }],
@@ -243,7 +253,7 @@ async function hold(browser, url) {
   ];
   for (const [what, end] of endings) {
     await page.focus('#canvas');
-    await player.move(...worldToWindow(-45, 30));
+    await player.move(...worldToWindow(-45, 66));
     await page.focus('#canvas');
     await keyboard.down('ArrowRight');
     await sleep(700); // gliding by now
