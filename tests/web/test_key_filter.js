@@ -1,21 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's key filter (web/page/keys.js) on the game's own key table (key-table.js, made by
-// the browser build), in Node: which keyboard events are the game's, with which command, and
+// The page's key filter (web/page/keys.js) on the game's own key table (key-table.js), in Node: which keyboard events are the game's, with which command, and
 // that every release of a held key comes through whatever else is held.
 'use strict';
-const fs = require('fs');
-const path = require('path');
 const { check } = require('./harness.js');
+const { part } = require('./parts.js');
 
-const buildWeb = process.argv[2];
-const tableFile = path.join(buildWeb || '', 'key-table.js');
-if (!buildWeb || !fs.existsSync(tableFile)) {
-  console.log('no key table in ' + buildWeb + ' (sh tools/web.sh --build-only makes it)');
-  process.exit(77);
-}
-const table = require(path.resolve(tableFile));
-const keys = require(path.join(__dirname, '..', '..', 'web', 'page', 'keys.js')).filter(table);
+const table = part('page/key-table.js');
+const keys = part('page/keys.js').filter(table);
 const row = (code) => table.rows.findIndex((r) => r[0] === code);
 
 // Commands, as the game numbers them (app/KeyTable.h).
@@ -44,6 +36,8 @@ const cases = [
   ['the keypad\'s 3 is the third item', down('Numpad3'), [], { command: ITEM + 2 }],
   ['Enter on the keypad is the button', down('NumpadEnter'), [], { command: BUTTON }],
   ['Escape is the page\'s', down('Escape'), [], null],
+  ['no place named: known by its character', { type: 'keydown', code: '', key: 'W', shiftKey: true }, [], { row: row('KeyW'), command: UP }],
+  ['no place named: Space', { type: 'keydown', key: ' ' }, [], { row: row('Space'), command: BUTTON }],
 ];
 for (const [what, event, heldCodes, expected] of cases) {
   const held = {};
@@ -54,7 +48,7 @@ for (const [what, event, heldCodes, expected] of cases) {
     continue;
   }
   check(got !== null, what + ': the game was given nothing');
-  check(got.row === row(event.code), what + ': row ' + got.row);
+  if (event.code) check(got.row === row(event.code), what + ': row ' + got.row);
   for (const [field, value] of Object.entries(expected)) {
     check(got[field] === value, what + ': ' + field + ' is ' + got[field] + ', not ' + value);
   }

@@ -109,6 +109,7 @@ async function offline(browser) {
     await context.setOffline(true);
     const { page: again, player } = await openPage(context, url);
     const title = await player.shot();
+    fs.mkdirSync(shotsDir, { recursive: true });
     savePng(title, path.join(shotsDir, 'offline-title.png'));
     check(meanDifference(title, titleOnline) < 1, 'the title offline differs from the title online');
     const baby = await playBaby(player);
@@ -172,7 +173,8 @@ async function update(browser) {
     const listed = listedOf(site);
     const lacking = listed.filter(([f]) => cached.sizes[f] === undefined).map(([f]) => f);
     check(lacking.length === 0, 'the new cache lacks some of the site: ' + lacking.join(', '));
-    const stale = Object.entries(cached.sizes).filter(([f, size]) => fs.statSync(path.join(site, f)).size !== size);
+    const listedNames = new Set(listed.map(([f]) => f)); // the cache also notes when its install began
+    const stale = Object.entries(cached.sizes).filter(([f, size]) => listedNames.has(f) && fs.statSync(path.join(site, f)).size !== size);
     check(stale.length === 0, 'the new cache holds old files: ' + stale.map((s) => s[0]).join(', '));
     console.log('  build ' + buildA + ' replaced by ' + buildB + ', ' + Object.keys(cached.sizes).length + ' files cached');
     await context.close();

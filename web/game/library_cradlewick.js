@@ -165,8 +165,7 @@ mergeInto(LibraryManager.library, {
   cradlewick_take_keys__deps: ['cradlewick_key', 'cradlewick_cancel_keys'],
   cradlewick_take_keys: function() {
     var canvas = Module['canvas'];
-    var parts = self['cradlewickParts'];
-    var keys = parts['keys']['filter'](parts['keyTable']);
+    var keys = self['cradlewickParts']['keys']['game']();
     var held = {};
     function onKey(e) {
       var key = keys['read'](e, held);

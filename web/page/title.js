@@ -10,12 +10,11 @@
   var link = document.getElementById('title-file');
   var picture = document.getElementById('early-title');
   var canvas = document.getElementById('canvas');
-  if (!link || !picture || window.cradlewickNotice.cannotReadCode()) return;
+  if (!link || !picture || self.cradlewickParts.notice.cannotReadCode()) return;
   var path = link.getAttribute('href');
   var press = null; // where the player pressed the early title
   var key = null; // or the key that begins play pressed while it showed
   var over = false; // the game took over
-  var begins = window.cradlewickParts.keys.filter(window.cradlewickParts.keyTable);
 
   // The loader hands over the title's bytes as they arrive (the fetch the head began), and is
   // told when the picture is on screen (or will not be).
@@ -42,7 +41,7 @@
   picture.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   // The game takes its keys on the canvas once it runs; the page's buttons keep theirs.
   window.addEventListener('keydown', function (e) {
-    if (over || picture.hidden || press || key || !begins.begins(e)) return;
+    if (over || picture.hidden || press || key || !window.cradlewickParts.keys.game().begins(e)) return;
     if (e.target !== document.body && e.target !== canvas) return;
     if (e.target === canvas && window.Module && Module.calledRun) return; // the game's own
     e.preventDefault();
