@@ -186,11 +186,11 @@ void onIdle() {
         glutIdleFunc(nullptr); // asleep until the window shows again
         return;
     }
-    // Woken on the still title: the keys and the pad are taken without drawing it again; a
-    // press that begins play is drawn below.
-    if (restWoken && screenState == Title) {
+    // Keys on a title that is not being drawn again, and the pad once the still title is
+    // woken, are taken here; a press that begins play is drawn below.
+    if (screenState == Title && (restWoken || controlsPending())) {
         const int now = glutGet(GLUT_ELAPSED_TIME);
-        readDevices(now);
+        if (restWoken) readDevices(now);
         applyControls(now);
     }
     restWoken = false;
@@ -225,8 +225,8 @@ void onWindowStatus(int state) {
     if (shown == windowShown) return;
     windowShown = shown;
     if (!shown) {
-        cancelControls(glutGet(
-            GLUT_ELAPSED_TIME)); // the keys held go elsewhere now: their releases will not come
+        // The keys held go elsewhere now: their releases will not come.
+        cancelControls(glutGet(GLUT_ELAPSED_TIME));
         SoundBank::instance().pause();
         return;
     }
