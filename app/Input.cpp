@@ -78,18 +78,21 @@ void onKeyboard(unsigned char key, int, int) {
         SoundBank& bank = SoundBank::instance();
         bank.setMuted(!bank.muted);
     }
+    const int row = keyRowOfCharacter(key);
+    if (row < 0) return;
     const int modifiers = glutGetModifiers();
     if (key == '\r' && (modifiers & GLUT_ACTIVE_ALT)) {
         toggleFullscreen();
         return;
     }
-    onTableKey(keyRowOfCharacter(key), true, modifiers);
+    onTableKey(row, true, modifiers);
 }
 
 void onSpecialKey(int key, int, int) {
     if (windowClosed) return;
     if (key == GLUT_KEY_F11) toggleFullscreen();
-    onTableKey(keyRowOfSpecial(key), true, glutGetModifiers());
+    const int row = keyRowOfSpecial(key);
+    if (row >= 0) onTableKey(row, true, glutGetModifiers());
 }
 
 void onOtherKey(int key, int, int) { onTableKey(keyRowOfSpecial(key), false, 0); }
