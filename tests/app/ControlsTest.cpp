@@ -3,6 +3,7 @@
 
 #include "app/Controls.h"
 #include "app/Cursor.h"
+#include "app/Frame.h"
 #include "app/Input.h"
 #include "app/KeyTable.h"
 #include "app/PointerState.h"
@@ -68,8 +69,13 @@ TEST_F(Controls, WhatIsHeldIsLetGoWithoutActing) {
     const auto padA = [](std::int32_t ms) { readPadState(true, PadA, 0, 0, ms); };
     const auto focusLost = [](std::int32_t ms) { cancelControls(ms); };
     const auto unplugged = [](std::int32_t ms) { readPadState(false, 0, 0, 0, ms); };
+    const auto minimised = [](std::int32_t) {
+        onWindowStatus(GLUT_HIDDEN);
+        onWindowStatus(GLUT_VISIBLE);
+    };
     const Case cases[] = {
         {"Space, then the focus goes", space, focusLost},
+        {"Space, then the window is minimised", space, minimised},
         {"the pad's A, then the focus goes", padA, focusLost},
         {"the pad's A, then the pad is unplugged", padA, unplugged},
     };
