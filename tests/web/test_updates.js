@@ -10,6 +10,8 @@ const { check, runCases } = require('./harness.js');
 const { part } = require('./parts.js');
 part('common/protocol.js');
 part('common/patient-fetch.js');
+part('page/key-table.js');
+part('page/keys.js');
 const updates = part('page/updates.js');
 
 // Listeners by type; fire(type, event) calls them with that event as it is.

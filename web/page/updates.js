@@ -7,9 +7,9 @@
 (self.cradlewickParts = self.cradlewickParts || {}).updates = (function () {
   'use strict';
 
-  // The keys the game takes as its own when its picture has the focus: the rest (M, Escape, the
-  // browser's own) are the page's, not play.
-  var gameKeys = /^(Arrow(Up|Down|Left|Right)|[wasdWASD0-9]| |Enter|Tab)$/;
+  // The keys the game takes as its own when its picture has the focus (keys.js): the rest (M,
+  // Escape, the browser's own) are the page's, not play.
+  function plays(e) { return self.cradlewickParts.keys.game().plays(e); }
   var answerWait = 400; // ms for the other tabs' answers to the question
   var lastWait = 150; // ms for the answers to the question asked again just before the take-over
   var questionOpen = 1000; // ms after a question in which a tab that starts to play or fetch says so
@@ -53,9 +53,9 @@
     }
     o.canvas.addEventListener('pointerdown', acts);
     if (o.early) o.early.addEventListener('pointerdown', acts);
-    o.canvas.addEventListener('keydown', function (e) { if (gameKeys.test(e.key)) acts(); });
+    o.canvas.addEventListener('keydown', function (e) { if (plays(e)) acts(); });
     // Keys on the page's title land on the page itself until the game takes the focus.
-    window.addEventListener('keydown', function (e) { if (e.target === document.body && gameKeys.test(e.key)) acts(); });
+    window.addEventListener('keydown', function (e) { if (e.target === document.body && plays(e)) acts(); });
     window.addEventListener('cradlewick-play', acts);
 
     function offerAgain() { if (updates) offerTakeOver(updates); }
