@@ -307,8 +307,8 @@ const kinds = {
   },
   floor: {
     page: floorName,
-    titleUp: () => { const t = document.getElementById('title'); return t.complete && t.naturalWidth > 0; },
-    playUp: () => !document.getElementById('play').hidden,
+    titleUp: () => { const t = document.getElementById('title'); return !!t && t.complete && t.naturalWidth > 0; },
+    playUp: () => !!document.getElementById('play') && !document.getElementById('play').hidden,
   },
 };
 
