@@ -167,11 +167,22 @@
   // wanted.
   function work(path, entry, fetched, turn) {
     entry.served = list.served(path);
-    return fetchWhole(path, entry, fetched, turn).then(function (blob) {
+    // The title the page already shows is taken from its picture: its bytes are not asked
+    // for again (the worker stores them with the page).
+    var source = path === title && early ? early.in.then(function (picture) {
+      fetched();
+      entry.unlisted = true;
+      return picture;
+    }, function () {
+      return fetchWhole(path, entry, fetched, turn).then(function (blob) {
+        early.show(blob);
+        return blob;
+      });
+    }) : fetchWhole(path, entry, fetched, turn);
+    return source.then(function (blob) {
       if (!entry.unlisted) store(entry.served, blob);
       fetchesEnd();
       entry.blob = blob;
-      if (path === title && early) early.show(blob);
       var settled = new Promise(function (resolve) { decoded[path] = resolve; });
       order.arrived(path, entry.stage);
       return /BGm\.mp3$/.test(path) || settled;
