@@ -4,9 +4,8 @@
 // is on screen, the near stages at once, the later ones one at a time in idle moments, in
 // stage order, and one music at a time.
 'use strict';
-const path = require('path');
 const { check } = require('./harness.js');
-const decodeOrder = require(path.join(__dirname, '..', '..', 'web', 'page', 'decode-order.js'));
+const decodeOrder = require('./parts.js').part('page/decode-order.js');
 
 // An order whose decodes are noted and whose idle moments come when the test says.
 function setUp() {

@@ -5,15 +5,16 @@
 // refused download), the stage queue's order, count and turns on the network, the build's list
 // and its check by content, the caches' names by folder, what the strip says.
 'use strict';
-const path = require('path');
 const { check } = require('./harness.js');
 
-const web = path.join(__dirname, '..', '..', 'web');
-const retry = require(path.join(web, 'common', 'retry.js'));
-const stageQueue = require(path.join(web, 'page', 'stage-queue.js'));
-const strip = require(path.join(web, 'page', 'strip.js'));
-const buildList = require(path.join(web, 'common', 'build-list.js'));
-const { fetchOne } = require(path.join(web, 'common', 'fetch-one.js'));
+const { part } = require('./parts.js');
+const retry = part('common/retry.js');
+const stageQueue = part('page/stage-queue.js');
+const strip = part('page/strip.js');
+const buildList = part('common/build-list.js');
+const { fetchOne } = part('common/fetch-one.js');
+const offlineCopy = part('common/offline-copy.js');
+const protocol = part('common/protocol.js');
 const { createHash } = require('crypto');
 
 const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
@@ -103,12 +104,12 @@ const cases = [
     check(started.join() === 'a,b' && arrived.join() === 'b', 'after b: started ' + started.join());
     check(queue.settled('b') && !queue.settled('a') && !queue.settled('x'), 'settled wrong');
     queue.entries.a.got = 25; // on its way
-    const p = queue.progress(1, { a: 100, b: 40 });
+    const p = queue.progress(1, (f) => ({ a: 100, b: 40 })[f]);
     check(p.total === 140 && p.got === 65 && !p.all, 'progress ' + JSON.stringify(p));
     queue.hold('a', true); // in, and not yet taken by the game
     finish.a(true);
     await new Promise(setImmediate);
-    check(queue.progress(1, { a: 100, b: 40 }).all && queue.missing(1) === 0, 'stage 1 not whole');
+    check(queue.progress(1, (f) => ({ a: 100, b: 40 })[f]).all && queue.missing(1) === 0, 'stage 1 not whole');
     check(started.join() === 'a,b', 'stage 2 started while a file of stage 1 was held: ' + started.join());
     // Stage 1 in and taken while play's first frame is awaited: stage 2 waits for that frame,
     // then starts, and stage 3 waits behind it.
@@ -280,12 +281,12 @@ const cases = [
   }],
   ['only this folder\'s older caches are old', async () => {
     const a = 'http://host/game/', b = 'http://host/game/beta/';
-    const names = [buildList.cacheName(a, '1'), buildList.cacheName(a, '2'), buildList.cacheName(b, '1'),
-      buildList.cacheName(b, '3'), 'cradlewick http://host/gamer/ 1', 'other'];
-    const older = (scope, build) => buildList.olderCaches(names, scope, build).join(' | ');
-    check(older(a, '2') === buildList.cacheName(a, '1'), 'older in the game\'s folder: ' + older(a, '2'));
-    check(older(b, '3') === buildList.cacheName(b, '1'), 'older in the beta\'s folder: ' + older(b, '3'));
-    check(buildList.channelName(a) !== buildList.channelName(b), 'the two folders share a channel');
+    const names = [offlineCopy.cacheName(a, '1'), offlineCopy.cacheName(a, '2'), offlineCopy.cacheName(b, '1'),
+      offlineCopy.cacheName(b, '3'), 'cradlewick http://host/gamer/ 1', 'other'];
+    const older = (scope, build) => offlineCopy.olderCaches(names, scope, build).join(' | ');
+    check(older(a, '2') === offlineCopy.cacheName(a, '1'), 'older in the game\'s folder: ' + older(a, '2'));
+    check(older(b, '3') === offlineCopy.cacheName(b, '1'), 'older in the beta\'s folder: ' + older(b, '3'));
+    check(protocol.channel(a) !== protocol.channel(b), 'the two folders share a channel');
   }],
 ];
 

@@ -109,6 +109,7 @@ async function offline(browser) {
     await context.setOffline(true);
     const { page: again, player } = await openPage(context, url);
     const title = await player.shot();
+    fs.mkdirSync(shotsDir, { recursive: true });
     savePng(title, path.join(shotsDir, 'offline-title.png'));
     check(meanDifference(title, titleOnline) < 1, 'the title offline differs from the title online');
     const baby = await playBaby(player);

@@ -67,15 +67,20 @@ file(GLOB pictures RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/images/*.png)
 file(GLOB sounds RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/audio/*.mp3 ${CMAKE_CURRENT_SOURCE_DIR}/audio/*.wav)
-# The page's scripts, in the order they run, go out as one file (page-scripts.js): one request
-# where there were many. A new script is added here. Those in common/ the worker loads on its
-# own too (importScripts); every file stands at the site's root under its own name.
-set(page_scripts page/page.js page/touch.js page/gamepad.js page/notice.js page/title.js
-  common/retry.js common/build-list.js common/fetch-one.js page/decode.js page/decode-order.js
-  page/stage-queue.js page/strip.js page/updates.js page/loader.js)
-set(worker_scripts retry.js build-list.js fetch-one.js)
+# The page's scripts go out as one file (page-scripts.js), and the worker's as one (sw.js): one
+# request where there were many. Every script in web/common/ (what the page and the worker
+# share) and web/page/ names a part of its own in self.cradlewickParts and acts only when
+# called, so that their order is free and a new one needs no line here; the few page scripts
+# that act as they load follow, in the order below, the wiring (loader.js) last.
+file(GLOB common_scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/common/*.js)
+file(GLOB page_parts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/page/*.js)
+set(page_acts page.js touch.js gamepad.js title.js loader.js)
+list(TRANSFORM page_acts PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/web/page/)
+list(REMOVE_ITEM page_parts ${page_acts})
+set(script_sources ${common_scripts} ${page_parts} ${page_acts})
+set(worker_sources ${common_scripts} ${CMAKE_CURRENT_SOURCE_DIR}/web/worker/sw.js)
 set(site_files page.css manifest.webmanifest icons/icon-192.png icons/favicon-32.png)
-set(page_files ${site_files} ${worker_scripts})
+set(page_files ${site_files})
 
 # Each picture goes to the browser as lossless WebP of exactly its pixels (-exact keeps even the
 # colour under transparent ones), or as its PNG where WebP is no smaller; the desktop reads the
@@ -135,19 +140,11 @@ foreach(f ${site_files})
 endforeach()
 set(minified ${CMAKE_BINARY_DIR}/sw.min.js)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.min.js
-  COMMAND ${minify} ${CMAKE_BINARY_DIR}/sw.min.js ${CMAKE_CURRENT_SOURCE_DIR}/web/worker/sw.js
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/worker/sw.js ${CMAKE_CURRENT_SOURCE_DIR}/web/build/minify.js
-  COMMENT "Minifying the service worker")
-foreach(f ${worker_scripts})
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${f}
-    COMMAND ${minify} ${CMAKE_BINARY_DIR}/${f} ${CMAKE_CURRENT_SOURCE_DIR}/web/common/${f}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/common/${f} ${CMAKE_CURRENT_SOURCE_DIR}/web/build/minify.js
-    COMMENT "Minifying ${f}")
-  list(APPEND minified ${CMAKE_BINARY_DIR}/${f})
-endforeach()
+  COMMAND ${minify} ${CMAKE_BINARY_DIR}/sw.min.js ${worker_sources}
+  DEPENDS ${worker_sources} ${CMAKE_CURRENT_SOURCE_DIR}/web/build/minify.js
+  COMMENT "Joining the service worker's scripts")
 configure_file(web/site/index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
 
-list(TRANSFORM page_scripts PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/web/ OUTPUT_VARIABLE script_sources)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page-scripts.js
   COMMAND ${minify} ${CMAKE_BINARY_DIR}/page-scripts.js ${script_sources}
   DEPENDS ${script_sources} ${CMAKE_CURRENT_SOURCE_DIR}/web/build/minify.js

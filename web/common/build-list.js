@@ -2,12 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The build's list of its own files (files.js: each with its size and SHA-256) and the one rule
 // for whether an answer is one of them, by its content: not a portal's page, a cut answer or
-// another build's file, whatever type the server gives it. Also the names, scoped to the site's
-// folder, of the build's cache and of the channel its tabs talk on.
-(function (name, part) {
-  if (typeof module === 'object' && module.exports) module.exports = part;
-  else (self.cradlewickParts = self.cradlewickParts || {})[name] = part;
-})('buildList', (function () {
+// another build's file, whatever type the server gives it; and which of the files is music.
+(self.cradlewickParts = self.cradlewickParts || {}).buildList = (function () {
   'use strict';
 
   var types = { png: /^image\/png/, webp: /^image\/webp/, mp3: /^audio\/(mpeg|mp3)/, wav: /^audio\/(x-|vnd\.)?wave?\b/ };
@@ -61,15 +57,8 @@
     };
   }
 
-  // The build's cache, and the channel of the tabs: named after the registration's scope (the
-  // site's folder), so that two sites in two folders of one host never meet.
-  function cacheName(scope, build) { return 'cradlewick ' + scope + ' ' + build; }
-  function channelName(scope) { return 'cradlewick ' + scope; }
-  // The caches of this scope's other builds, among all the origin's cache names.
-  function olderCaches(names, scope, build) {
-    var mine = cacheName(scope, '');
-    return names.filter(function (n) { return n.indexOf(mine) === 0 && n !== cacheName(scope, build); });
-  }
+  // Music: decoded only when its stage wants it, and its bytes kept to decode again.
+  function isMusic(path) { return /BGm\.mp3$/.test(path); }
 
-  return { make: make, cacheName: cacheName, channelName: channelName, olderCaches: olderCaches };
-})());
+  return { make: make, isMusic: isMusic };
+})();

@@ -4,10 +4,7 @@
 // none come for a while. A failure says what kind it is: 'again' (network, stall, busy server:
 // the next try may not meet it), 'odd' (an answer unlike the build's file) or 'missing' (the
 // server has no such file).
-(function (name, part) {
-  if (typeof module === 'object' && module.exports) module.exports = part;
-  else (self.cradlewickParts = self.cradlewickParts || {})[name] = part;
-})('fetchOne', (function () {
+(self.cradlewickParts = self.cradlewickParts || {}).fetchOne = (function () {
   'use strict';
 
   function fault(kind, message, blob) {
@@ -103,4 +100,4 @@
   }
 
   return { fetchOne: fetchOne, fault: fault };
-})());
+})();

@@ -3,10 +3,7 @@
 // When to ask again for a file that failed for a reason that may pass: pauses that double from
 // the first to the longest, and that the network's return cuts short. The clock is passed in,
 // so that the same schedule runs in the page, in the service worker and in a test's fake time.
-(function (name, part) {
-  if (typeof module === 'object' && module.exports) module.exports = part;
-  else (self.cradlewickParts = self.cradlewickParts || {})[name] = part;
-})('retry', (function () {
+(self.cradlewickParts = self.cradlewickParts || {}).retry = (function () {
   'use strict';
 
   // The pause before try number `tries` + 1 (tries counts the failures so far, from 1).
@@ -52,4 +49,4 @@
   }
 
   return { pauseFor: pauseFor, sleepers: sleepers, persist: persist };
-})());
+})();

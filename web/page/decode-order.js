@@ -5,10 +5,7 @@
 // one at a time in idle moments, in stage order, so that every task stays short. Music is
 // decoded only when the game wants it, and lets go of the music before it: a piece decoded
 // whole is tens of megabytes of samples.
-(function (name, part) {
-  if (typeof module === 'object' && module.exports) module.exports = part;
-  else (self.cradlewickParts = self.cradlewickParts || {})[name] = part;
-})('decodeOrder', (function () {
+(self.cradlewickParts = self.cradlewickParts || {}).decodeOrder = (function () {
   'use strict';
 
   // o: { decode(path) (gives a promise), idle(fn) (runs fn in an idle moment), near (the last
@@ -87,4 +84,4 @@
   }
 
   return { make: make };
-})());
+})();

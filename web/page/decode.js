@@ -2,10 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Turns a file's bytes into what the game takes: a picture into a bitmap, a sound into a Web
 // Audio buffer, and for music the loop points that its encoder's delay and padding leave.
-(function (name, part) {
-  if (typeof module === 'object' && module.exports) module.exports = part;
-  else (self.cradlewickParts = self.cradlewickParts || {})[name] = part;
-})('decode', (function () {
+(self.cradlewickParts = self.cradlewickParts || {}).decode = (function () {
   'use strict';
 
   function picture(blob) {
@@ -62,7 +59,7 @@
         audio.context.decodeAudioData(data, resolve, reject);
       }).then(function (buffer) {
         audio.buffers[path] = buffer;
-        if (!/BGm\.mp3$/.test(path)) return;
+        if (!self.cradlewickParts.buildList.isMusic(path)) return;
         var at = seam(bytes, buffer);
         audio.seams[path] = at;
         if (at.start !== 0 || at.music !== buffer.length)
@@ -72,4 +69,4 @@
   }
 
   return { picture: picture, sound: sound, lameGap: lameGap, seam: seam };
-})());
+})();

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page tells the player about the browser itself: that it cannot run the game at all,
 // or that it keeps no offline copy of it. Plain words, said once.
-(function () {
+(self.cradlewickParts = self.cradlewickParts || {}).notice = (function () {
   'use strict';
 
   // Why this browser cannot run the game, in words for the player, or '' when it can. Without
@@ -49,5 +49,5 @@
     document.getElementById('stage').appendChild(note);
   }
 
-  window.cradlewickNotice = { cannotReadCode: cannotReadCode, cannotRun: cannotRun, noOfflineCopy: noOfflineCopy };
+  return { cannotReadCode: cannotReadCode, cannotRun: cannotRun, noOfflineCopy: noOfflineCopy };
 })();

@@ -10,10 +10,7 @@
 // may be busy (starting the game) and not yet see the last file's end. Only a file among the
 // first `connections` still on their way is on the network for sure: its stall is watched from
 // then (turn), or from its first bytes.
-(function (name, part) {
-  if (typeof module === 'object' && module.exports) module.exports = part;
-  else (self.cradlewickParts = self.cradlewickParts || {})[name] = part;
-})('stageQueue', (function () {
+(self.cradlewickParts = self.cradlewickParts || {}).stageQueue = (function () {
   'use strict';
 
   function settled(e) { return e.state === 'in' || e.state === 'failed'; }
@@ -115,15 +112,15 @@
         for (var path in entries) if (entries[path].stage <= upTo && !settled(entries[path])) count++;
         return count;
       },
-      // The files of the stages up to `upTo`: their listed bytes (total), the bytes in (got),
+      // The files of the stages up to `upTo`: their listed bytes (total, sizeOf(path)), the bytes in (got),
       // whether all are settled, whether any waits out a fault (stuck) and since when the
       // server has answered none but errors (server, a time; 0 when it has not).
-      progress: function (upTo, sizes) {
+      progress: function (upTo, sizeOf) {
         var total = 0, got = 0, all = true, stuck = false, server = 0;
         for (var path in entries) {
           var e = entries[path];
           if (e.stage > upTo) continue;
-          var size = sizes[path] || 1;
+          var size = sizeOf(path) || 1;
           total += size;
           got += settled(e) ? size : Math.min(e.got, size);
           all = all && settled(e);
@@ -136,4 +133,4 @@
   }
 
   return { make: make };
-})());
+})();

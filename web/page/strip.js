@@ -3,10 +3,7 @@
 // What the player sees of the files on their way: before the game runs, the loading screen's
 // words; then a strip over the canvas while files that play waits for are missing, with how far
 // they have come and, when the network holds them up, why. Its look is in page.css.
-(function (name, part) {
-  if (typeof module === 'object' && module.exports) module.exports = part;
-  else (self.cradlewickParts = self.cradlewickParts || {})[name] = part;
-})('strip', (function () {
+(self.cradlewickParts = self.cradlewickParts || {}).strip = (function () {
   'use strict';
 
   // What the player is told while files wait for the network, or '' when none does. A server
@@ -46,4 +43,4 @@
   }
 
   return { words: words, make: make };
-})());
+})();

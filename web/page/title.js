@@ -11,7 +11,7 @@
   var link = document.getElementById('title-file');
   var picture = document.getElementById('early-title');
   var canvas = document.getElementById('canvas');
-  if (!link || !picture || window.cradlewickNotice.cannotReadCode()) {
+  if (!link || !picture || self.cradlewickParts.notice.cannotReadCode()) {
     startCode();
     return;
   }

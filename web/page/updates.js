@@ -4,10 +4,7 @@
 // take over only when no open tab of the site is in play. The tabs answer each other whether
 // they are in play; the tabs on the title then start again from the new build, and a tab in
 // play is never reloaded.
-(function (name, part) {
-  if (typeof module === 'object' && module.exports) module.exports = part;
-  else (self.cradlewickParts = self.cradlewickParts || {})[name] = part;
-})('updates', (function () {
+(self.cradlewickParts = self.cradlewickParts || {}).updates = (function () {
   'use strict';
 
   // The keys the game takes as its own when its picture has the focus: the rest (M, Escape, the
@@ -20,6 +17,7 @@
   // are in, so that the worker takes nothing from them, and fetched(), which it calls once its
   // files are all in.
   function start(o) {
+    var said = self.cradlewickParts.protocol;
     // A tab is in play from the player's first act on the game itself (a press on the picture,
     // one of its keys, a pad: 'cradlewick-play'); until then it shows the title.
     var playing = false;
@@ -29,18 +27,18 @@
     window.addEventListener('cradlewick-play', acts);
     // A tab in play says when it closes: a new build held back by it may then take over the
     // tabs on the title. The channel is the site's folder's alone.
-    var tabs = window.BroadcastChannel ? new BroadcastChannel(self.cradlewickParts.buildList.channelName(o.scope)) : null;
+    var tabs = window.BroadcastChannel ? new BroadcastChannel(said.channel(o.scope)) : null;
     var updates = null; // the registration, once watched
     function offerAgain() { if (updates) offerTakeOver(updates); }
     var leaving = false; // a closing tab no longer objects, though it may still hear the question
     if (tabs) {
       tabs.addEventListener('message', function (m) {
-        if (m.data === 'who plays' && !leaving && (playing || o.fetching())) tabs.postMessage(playing ? 'playing' : 'loading');
-        if (m.data === 'left play') offerAgain();
+        if (m.data === said.whoPlays && !leaving && (playing || o.fetching())) tabs.postMessage(playing ? said.playing : said.loading);
+        if (m.data === said.leftPlay) offerAgain();
       });
       window.addEventListener('pagehide', function () {
         leaving = true;
-        if (playing) tabs.postMessage('left play');
+        if (playing) tabs.postMessage(said.leftPlay);
       });
       window.addEventListener('pageshow', function () { leaving = false; });
     }
@@ -55,14 +53,14 @@
       var worker = registration.waiting;
       if (!worker || playing || o.fetching()) return;
       var objected = false;
-      function objection(m) { if (m.data === 'playing' || m.data === 'loading') objected = true; }
+      function objection(m) { if (m.data === said.playing || m.data === said.loading) objected = true; }
       if (tabs) {
         tabs.addEventListener('message', objection);
-        tabs.postMessage('who plays');
+        tabs.postMessage(said.whoPlays);
       }
       setTimeout(function () {
         if (tabs) tabs.removeEventListener('message', objection);
-        if (!objected && !playing && registration.waiting === worker) worker.postMessage('take over');
+        if (!objected && !playing && registration.waiting === worker) worker.postMessage(said.takeOver);
       }, 400);
     }
 
@@ -80,7 +78,7 @@
       // is installing stops waiting out its pause.
       window.addEventListener('online', function () {
         [registration.installing, registration.waiting, registration.active].forEach(function (worker) {
-          if (worker) worker.postMessage('online');
+          if (worker) worker.postMessage(said.online);
         });
         registration.update().catch(function () {});
       });
@@ -105,11 +103,11 @@
         if (m.data && m.data.noOfflineCopy) o.notice.noOfflineCopy(m.data.noOfflineCopy);
         // It keeps an older build's files while a tab of that build is open: this tab says which
         // build it runs.
-        if (m.data === 'which build' && m.source) m.source.postMessage({ build: o.build, scope: o.scope });
+        if (m.data === said.whichBuild && m.source) m.source.postMessage(said.says(o.build, o.scope));
       });
       var controller = navigator.serviceWorker.controller;
       if (controller) {
-        controller.postMessage({ build: o.build, scope: o.scope });
+        controller.postMessage(said.says(o.build, o.scope));
         var restart = function () { if (!playing) location.reload(); };
         navigator.serviceWorker.addEventListener('controllerchange', restart);
         // A new build that came in as this page opened leaves it served by the old one.
@@ -123,7 +121,7 @@
       // A closing tab no longer holds its build's files.
       window.addEventListener('pagehide', function () {
         var now = navigator.serviceWorker.controller;
-        if (now) now.postMessage({ left: true, scope: o.scope });
+        if (now) now.postMessage(said.left(o.scope));
       });
     }
     // The last tab to finish fetching offers the take-over the others' offers were refused.
@@ -131,4 +129,4 @@
   }
 
   return { start: start };
-})());
+})();

@@ -4,37 +4,34 @@
 // game loads and plays with no network, and keeps whatever of the build it fetches, so a visit
 // cut short is made whole by later ones. Only the build's own files go in, by the same rule as
 // the page's (build-list.js: size, then SHA-256), fetched as patiently as the page fetches them
-// (fetch-one.js, retry.js). The build writes in its name and the list's own size and hash.
+// (patient-fetch.js, the worker's policy). The build puts the scripts of web/common/ before this
+// one in sw.js, and writes in its name and the list's own size and hash.
 'use strict';
 var build = '@BUILD@';
-// Past the HTTP cache, which may hold another build's copies under the same names.
-importScripts('files.js?' + build, 'retry.js?' + build, 'build-list.js?' + build, 'fetch-one.js?' + build);
+// Past the HTTP cache, which may hold another build's list under the same name.
+importScripts('files.js?' + build);
 var parts = self.cradlewickParts;
+var said = parts.protocol;
 var scope = self.registration.scope;
-var cacheName = parts.buildList.cacheName(scope, build);
+var cacheName = parts.offlineCopy.cacheName(scope, build);
 // The build writes the list's own entry in place of the string.
 var list = parts.buildList.make(self.cradlewickFiles.concat(self.cradlewickCore, ['@LIST@']));
 var core = self.cradlewickCore.map(function (f) { return f[0]; }).concat(['files.js']); // the page, code, title
 var site = Object.keys(list.sizes);
 // The page's waits (the tests shorten them in the worker's address).
-var knobs = new URL(location.href).searchParams;
-var stallAfter = +knobs.get('stall') || 8000;
-var firstPause = +knobs.get('pause') || 1000;
-var longestPause = +knobs.get('longest') || 16000;
-var installTries = 8; // then the install fails, and is tried again later; the old build serves meanwhile
+var waits = parts.patientFetch.waits(new URL(location.href).searchParams);
 var clock = { setTimeout: setTimeout.bind(self), clearTimeout: clearTimeout.bind(self) };
 var sleepers = parts.retry.sleepers(clock);
 
 // Tells the open pages that the site cannot be kept (the browser's storage is full or refused).
 function tell(e) {
   self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then(function (pages) {
-    pages.forEach(function (page) { page.postMessage({ noOfflineCopy: e.name + ': ' + e.message }); });
+    pages.forEach(function (page) { page.postMessage(said.noRoom(e)); });
   });
 }
 
 function put(cache, path, blob) {
-  var type = blob.type || 'application/octet-stream';
-  return cache.put(path, new Response(blob, { headers: { 'Content-Type': type } })).catch(function (e) {
+  return parts.offlineCopy.put(cache, path, blob).catch(function (e) {
     tell(e);
     throw e;
   });
@@ -44,17 +41,8 @@ function put(cache, path, blob) {
 // the same name): the server confirms or replaces what the browser holds. Asked again as the
 // page asks, up to a point: a missing file, or one that never comes, fails the install.
 function fetchWhole(cache, path) {
-  var odd = false;
-  return parts.retry.persist(function () {
-    return parts.fetchOne.fetchOne(path, { list: list, stallAfter: stallAfter, clock: clock,
-      cache: odd ? 'reload' : 'no-cache' });
-  }, function (e, tries) {
-    if (e.kind === 'missing' || tries >= installTries) throw e;
-    odd = odd || e.kind === 'odd';
-    console.warn('cradlewick: ' + path + ' (' + e.message + '), asking again');
-  }, sleepers.pause, function (tries) {
-    return parts.retry.pauseFor(tries, firstPause, longestPause);
-  }).then(function (blob) { return put(cache, path, blob); });
+  return parts.patientFetch.fetchWhole(path, { policy: 'worker', list: list, waits: waits, clock: clock,
+    sleepers: sleepers }).then(function (got) { return put(cache, path, got.blob); });
 }
 
 // A first visit's page stores the pictures and sounds itself as it streams them, so the worker
@@ -64,7 +52,7 @@ function fetchWhole(cache, path) {
 // visit, and the page when the network returns.
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.keys().then(function (names) {
-    var want = parts.buildList.olderCaches(names, scope, build).length ? site : core;
+    var want = parts.offlineCopy.olderCaches(names, scope, build).length ? site : core;
     function fill(cache) {
       var at = 0;
       function worker() {
@@ -97,14 +85,14 @@ function tidy() {
   return self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then(function (pages) {
     var keep = false;
     pages.forEach(function (page) {
-      var said = builds[page.id];
-      if (said === undefined) page.postMessage('which build');
-      keep = keep || said === undefined || (said !== build && said !== 'elsewhere' && said !== 'gone');
+      var told = builds[page.id];
+      if (told === undefined) page.postMessage(said.whichBuild);
+      keep = keep || told === undefined || (told !== build && told !== 'elsewhere' && told !== 'gone');
     });
     if (keep) return;
     return caches.keys().then(function (names) {
       if (!inCharge()) return; // a new build began installing meanwhile
-      return Promise.all(parts.buildList.olderCaches(names, scope, build).map(function (n) { return caches.delete(n); }));
+      return Promise.all(parts.offlineCopy.olderCaches(names, scope, build).map(function (n) { return caches.delete(n); }));
     });
   });
 }
@@ -116,9 +104,9 @@ self.addEventListener('activate', function (event) {
 self.addEventListener('message', function (event) {
   var data = event.data, from = event.source && event.source.id;
   // A page asks a waiting worker to take over when no tab is in play.
-  if (data === 'take over') self.skipWaiting();
+  if (data === said.takeOver) self.skipWaiting();
   // The network is back: an install's pauses end.
-  if (data === 'online') sleepers.wakeAll();
+  if (data === said.online) sleepers.wakeAll();
   if (from && data && data.scope) {
     builds[from] = data.scope !== scope ? 'elsewhere' : data.left ? 'gone' : data.build;
     event.waitUntil(tidy());
@@ -132,10 +120,10 @@ self.addEventListener('fetch', function (event) {
   var request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;
   var path = request.mode === 'navigate' ? 'index.html' : request.url.split(/[?#]/)[0].slice(scope.length);
-  var theirs = request.headers.get('Cradlewick-Build') || build;
+  var theirs = request.headers.get(said.buildHeader) || build;
   // A tab closed with no word (its process ended) is missed until the next page opens.
   if (request.mode === 'navigate') event.waitUntil(tidy());
-  event.respondWith(caches.match(path, { cacheName: parts.buildList.cacheName(scope, theirs), ignoreSearch: true })
+  event.respondWith(caches.match(path, { cacheName: parts.offlineCopy.cacheName(scope, theirs), ignoreSearch: true })
     .then(function (hit) {
       if (hit) return hit;
       return passOn(request).then(function (response) {
@@ -153,7 +141,7 @@ function passOn(request) {
   var controller = new AbortController(), timer = 0;
   function watch() {
     clock.clearTimeout(timer);
-    timer = clock.setTimeout(function () { controller.abort(); }, stallAfter);
+    timer = clock.setTimeout(function () { controller.abort(); }, waits.stall);
   }
   function end() {
     clock.clearTimeout(timer);
