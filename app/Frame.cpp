@@ -85,7 +85,7 @@ void startUp() {
 void startPlay() {
     playAwaited = true;
     awaitPlay(true);
-    if (stageReady(1))
+    if (playReady())
         screenState = Playing;
     else
         playRequested = true;
@@ -191,7 +191,7 @@ void onIdle() {
     // later stages stream in during play; on the title, files taken in change nothing on
     // screen, so it is not drawn again for them.
     if (!loadingDone() && !loadingStep() && !playsWhileLoading()) return;
-    if (playRequested && stageReady(1)) {
+    if (playRequested && playReady()) {
         screenState = Playing;
         playRequested = false; // a later title (a new game in the browser) waits for its click
     }
