@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The title before the game's code runs: the page itself shows the title picture over the
-// canvas, in the same box, as soon as its bytes are in (index.html), and only then is the
+// canvas, in the same box, as its bytes come in (index.html), and only once they are is the
 // game's code asked for, so that nothing shares the line with the picture. The loader takes the
 // picture from it (or, where it failed, fetches the file and hands its bytes over to be shown).
 // The game's first frame draws the same title beneath it, and then it goes. A press on it, or a
@@ -51,6 +51,7 @@
     }
     function failed() {
       picture.onload = picture.onerror = null;
+      picture.hidden = true; // until the loader's bytes, if they come, are shown
       startCode();
       reject(new Error('the page could not show it'));
     }
