@@ -5,6 +5,8 @@
 #pragma once
 
 // The selected item's picture, or the crosshairs while the gun is picked, under the pointer.
+// With neither, while the keys or a pad moved the pointer last, a small ring shows where it
+// is; the mouse's own pointer needs none.
 struct Cursor {
     float x = -1, y = -1;
 

@@ -6,10 +6,11 @@
 
 #include "anim/AnimLibrary.h"
 #include "app/Camera.h"
+#include "app/Controls.h"
 #include "app/Cursor.h"
+#include "app/Devices.h"
 #include "app/FrameClock.h"
 #include "app/GameEnd.h"
-#include "app/Input.h"
 #include "app/NewGame.h"
 #include "app/PointerState.h"
 #include "assets/AssetLoader.h"
@@ -28,11 +29,10 @@
 
 namespace {
 
-bool playRequested = false; // the title was clicked before everything was loaded
 bool idleResting = false;   // the still title stopped the idle loop
+bool restWoken = false;     // and something woke it
 bool titleOnScreen = false; // the last frame drawn was the title, in the window's present size
 int titleFrames = 0;        // title frames drawn, up to two: the second readies the sprites
-bool playAwaited = false;   // play was asked for, and its first frame is not yet drawn
 
 // The whole window black where the picture leaves bars, then the picture's own area as usual.
 void clearFrame(GLbitfield buffers) {
@@ -80,15 +80,6 @@ void startUp() {
     Backdrop::instance().setRect(75, 50, 0, -50);
     animLibrary = new AnimLibrary; // copies sprite ids, so after the registry took them
     newGame();                     // the first stage's music starts once the output is open
-}
-
-void startPlay() {
-    playAwaited = true;
-    awaitPlay(true);
-    if (playReady())
-        screenState = Playing;
-    else
-        playRequested = true;
 }
 
 void updateWorld(float dt) {
@@ -145,6 +136,9 @@ void onDisplay() {
     FrameClock& clock = FrameClock::instance();
     clock.tick();
     titleOnScreen = false;
+    // The keys and the pad before anything moves: a key begins play in the frame it comes in.
+    readDevices(clock.nowMs);
+    applyControls(clock.nowMs);
     if (screenState == Title) {
         clearFrame(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         Backdrop::instance().drawTitle();
@@ -165,7 +159,6 @@ void onDisplay() {
         glPopMatrix();
         return;
     }
-    stepKeys(float(clock.dt));
     updateWorld(float(clock.dt));
     clearFrame(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Camera::instance().apply();
@@ -179,10 +172,7 @@ void onDisplay() {
     if (currentTransition) currentTransition->draw();
     glutSwapBuffers();
     glPopMatrix();
-    if (playAwaited) {
-        playAwaited = false;
-        awaitPlay(false);
-    }
+    playFrameDrawn();
 }
 
 void onIdle() {
@@ -191,22 +181,28 @@ void onIdle() {
     // later stages stream in during play; on the title, files taken in change nothing on
     // screen, so it is not drawn again for them.
     if (!loadingDone() && !loadingStep() && !playsWhileLoading()) return;
-    if (playRequested && playReady()) {
-        screenState = Playing;
-        playRequested = false; // a later title (a new game in the browser) waits for its click
-    }
+    startRequestedPlay();
     if (!windowShown) {
         glutIdleFunc(nullptr); // asleep until the window shows again
         return;
     }
+    // Keys on a title that is not being drawn again, and the pad once the still title is
+    // woken, are taken here; a press that begins play is drawn below.
+    if (screenState == Title && (restWoken || controlsPending())) {
+        const int now = glutGet(GLUT_ELAPSED_TIME);
+        if (restWoken) readDevices(now);
+        applyControls(now);
+    }
+    restWoken = false;
     if (titleRests && screenState == Title && titleOnScreen) {
         if (titleFrames < 2) {
             glutPostRedisplay(); // the title once more, with the speck
             return;
         }
-        if (titleWatches || (!loadingDone() && arrivalsWaiting())) return; // the loop goes on
+        if (!loadingDone() && arrivalsWaiting()) return; // the loop goes on
         FrameClock::instance().tick(); // play's first step is one frame long, not the rest's
         glutIdleFunc(nullptr);         // nothing to do until something (a file too) wakes it
+        restDevices(true);             // but a pad is still looked at, now and then
         idleResting = true;
         return;
     }
@@ -217,6 +213,8 @@ void onIdle() {
 void wakeIdle() {
     if (windowClosed || !windowShown || !idleResting) return;
     idleResting = false;
+    restWoken = true;
+    restDevices(false);
     FrameClock::instance().tick(); // the rest is no step of play
     glutIdleFunc(idleCallback);
 }
@@ -227,6 +225,8 @@ void onWindowStatus(int state) {
     if (shown == windowShown) return;
     windowShown = shown;
     if (!shown) {
+        // The keys held go elsewhere now: their releases will not come.
+        cancelControls(glutGet(GLUT_ELAPSED_TIME));
         SoundBank::instance().pause();
         return;
     }

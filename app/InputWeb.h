@@ -6,6 +6,3 @@
 
 // The game's keys from the focused canvas, from now on.
 void takeKeys();
-// The pad's stick and buttons as they are now; a change is a key going down or up. False
-// while no pad is plugged in.
-bool pollPad();

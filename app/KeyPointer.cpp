@@ -16,11 +16,15 @@ WorldPoint heading(int held) {
             float(bool(held & DirectionUp)) - float(bool(held & DirectionDown))};
 }
 
-// Past the dead zone the stick's reach is rescaled to 0..1 and squared: fine near the middle.
-float stickResponse(float v) {
-    const float reach = (std::fabs(v) - KeyPointer::padDeadZone) / (1 - KeyPointer::padDeadZone);
-    if (reach <= 0) return 0;
-    return std::copysign(reach * reach, v);
+// The stick's push, with a round dead zone: past it the reach is rescaled to 0..1 and squared,
+// fine near the middle, and the same in every direction, diagonals too.
+WorldPoint stickResponse(float x, float y) {
+    const float length = std::sqrt(x * x + y * y);
+    const float reach =
+        (std::fmin(length, 1.0f) - KeyPointer::padDeadZone) / (1 - KeyPointer::padDeadZone);
+    if (reach <= 0) return {0, 0};
+    const float scale = reach * reach / length;
+    return {x * scale, y * scale};
 }
 
 // How far a glide has gone after a key has been held t seconds: nothing before the delay,
@@ -63,8 +67,9 @@ void setPadStick(KeyPointer& keys, float x, float y) {
 WorldPoint stepKeyPointer(KeyPointer& keys, WorldPoint at, float dt) {
     if (!(dt > 0)) return at;
     const float scale = keys.fine ? KeyPointer::fineScale : 1;
-    float dx = stickResponse(keys.padX) * KeyPointer::padSpeed * dt;
-    float dy = stickResponse(keys.padY) * KeyPointer::padSpeed * dt;
+    const WorldPoint stick = stickResponse(keys.padX, keys.padY);
+    float dx = stick.x * KeyPointer::padSpeed * dt;
+    float dy = stick.y * KeyPointer::padSpeed * dt;
     if (keys.held) {
         // The path's own length over this frame: the same at any frame rate.
         const float along = glideDistance(keys.heldFor + dt) - glideDistance(keys.heldFor);

@@ -29,12 +29,6 @@ void onWebPassiveMotion(int, int) {
     onPassiveMotion(EM_ASM_INT({ return Browser.mouseX; }), EM_ASM_INT({ return Browser.mouseY; }));
 }
 
-void onWebIdle() {
-    // A pad's buttons send no events: while one is plugged in, the still title keeps looking.
-    titleWatches = pollPad();
-    onIdle();
-}
-
 void onWebMouseButton(int button, int state, int x, int y) {
     wakeIdle();
     if (screenState == Ended) {
@@ -67,8 +61,7 @@ int main(int argc, char** argv) {
 
     glutReshapeFunc(onWebReshape);
     glutDisplayFunc(onDisplay);
-    idleCallback = onWebIdle;
-    glutIdleFunc(onWebIdle);
+    glutIdleFunc(onIdle);
     glutMotionFunc(onWebMotion);
     glutPassiveMotionFunc(onWebPassiveMotion);
     glutMouseFunc(onWebMouseButton);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/NewGame.h"
 
-#include "app/Frame.h"
+#include "app/Screen.h"
 #include "child/Child.h"
 #include "items/ItemBar.h"
 #include "stage/RuleBook.h"

@@ -13,6 +13,7 @@ struct PointerState {
     bool placed = false;              // a mouse or the keys have put it somewhere yet
     KeyPointer keys;                  // the keys and a pad's stick that move it
     bool keyButton = false;           // Space, Enter or a pad's A holds the left button
+    bool keysLast = false;            // the keys or a pad moved it last, not the mouse
 
     static PointerState& instance();
 };

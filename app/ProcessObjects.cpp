@@ -31,7 +31,6 @@ ScreenState screenState = Title;
 bool windowClosed = false;
 bool windowShown = true;
 bool titleRests = false;
-bool titleWatches = false;
 void (*idleCallback)() = onIdle;
 bool gunSelected = false;
 float pointerX = 0, pointerY = 0;

@@ -7,6 +7,7 @@
 #include "app/FrameClock.h"
 #include "app/Fullscreen.h"
 #include "app/Input.h"
+#include "app/KeyboardX11.h"
 #include "app/SwapInterval.h"
 
 #include <GL/freeglut.h>
@@ -67,7 +68,10 @@ int main(int argc, char** argv) {
     glutKeyboardUpFunc(onOtherKeyUp);
     glutSpecialFunc(onSpecialKey);
     glutSpecialUpFunc(onOtherKey);
-    glutIgnoreKeyRepeat(1);
+    // The game tells a held key's repeats from new presses itself: freeglut's filter takes a
+    // quick release and press of one key for a repeat, and drops both.
+    glutIgnoreKeyRepeat(0);
+    prepareKeyboard();
     glutCloseFunc(onClose);
     glutWindowStatusFunc(onWindowStatus);
     if (options.fullscreen) setFullscreen(true);

@@ -4,8 +4,10 @@
 
 #include "app/Input.h"
 #include "app/Camera.h"
+#include "app/Controls.h"
 #include "app/Cursor.h"
 #include "app/Frame.h"
+#include "app/KeyTable.h"
 #include "app/PointerState.h"
 #include "assets/SoundBank.h"
 #include "child/Child.h"
@@ -30,8 +32,14 @@ class InputRouting : public ::testing::Test {
         child.loadStage(1);
         screenState = Playing;
         PointerState::instance() = PointerState{};
+        resetControls();
     }
 };
+
+namespace {
+// The keys reported so far, applied as the next frame would.
+void settle() { applyControls(glutGet(GLUT_ELAPSED_TIME)); }
+} // namespace
 
 TEST_F(InputRouting, FirstPressOnTheTitleOnlyStartsPlay) {
     screenState = Title;
@@ -164,6 +172,7 @@ TEST_F(InputRouting, KeysThatAreNotTheGamesAreIgnored) {
     for (unsigned char key : {'q', 'x', '0', '!'}) onKeyboard(key, 0, 0);
     onSpecialKey(GLUT_KEY_F1, 0, 0);
     onOtherKey(GLUT_KEY_F1, 0, 0);
+    settle();
     EXPECT_EQ(screenState, Playing);
     EXPECT_FALSE(windowClosed);
     EXPECT_EQ(itemBar.selected, 1);
@@ -176,11 +185,19 @@ struct Key {
     unsigned char ascii;
     int special;
 };
-void keyDown(Key k) { k.special ? onSpecialKey(k.special, 0, 0) : onKeyboard(k.ascii, 0, 0); }
-void keyUp(Key k) { k.special ? onOtherKey(k.special, 0, 0) : onOtherKeyUp(k.ascii, 0, 0); }
+void keyDown(Key k) {
+    k.special ? onSpecialKey(k.special, 0, 0) : onKeyboard(k.ascii, 0, 0);
+    settle();
+}
+void keyUp(Key k) {
+    k.special ? onOtherKey(k.special, 0, 0) : onOtherKeyUp(k.ascii, 0, 0);
+    settle();
+}
+// Down and up before the frame sees either, as a quick tap comes.
 void tap(Key k) {
-    keyDown(k);
-    keyUp(k);
+    k.special ? onSpecialKey(k.special, 0, 0) : onKeyboard(k.ascii, 0, 0);
+    k.special ? onOtherKey(k.special, 0, 0) : onOtherKeyUp(k.ascii, 0, 0);
+    settle();
 }
 const Key space{' ', 0}, enter{'\r', 0}, tab{'\t', 0}, right{0, GLUT_KEY_RIGHT};
 
@@ -215,23 +232,30 @@ TEST_F(InputRouting, NumberKeysAndTabPickItemsAsAClickWould) {
         {"Tab from the last is the first again", 2, tab, false, 0},
         {"Shift+Tab with none picked is the last", -1, tab, true, 2},
         {"Shift+Tab steps up round the bar", 0, tab, true, 2},
+        {"Page Down steps down", 0, {0, GLUT_KEY_PAGE_DOWN}, false, 1},
+        {"Page Up steps up", 0, {0, GLUT_KEY_PAGE_UP}, false, 2},
     };
     child.loadStage(2);
     ASSERT_EQ(itemBar.items.size(), 3u); // the tween's hand, striking hand and CD
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        resetControls(); // no item held before in this game
         itemBar.selected = c.selectedBefore;
         child.lastTouch = {-1, -1};
-        if (c.shift) onSpecialKey(GLUT_KEY_SHIFT_L, 0, 0);
-        tap(c.key);
-        if (c.shift) onOtherKey(GLUT_KEY_SHIFT_L, 0, 0);
+        if (c.shift) {
+            // Shift down first, then Tab, as people type it; Shift may come up first or last.
+            const int shift = keyRowOfSpecial(GLUT_KEY_SHIFT_L), row = keyRowOfCharacter('\t');
+            onTableKey(shift, true, GLUT_ACTIVE_SHIFT);
+            onTableKey(row, true, GLUT_ACTIVE_SHIFT);
+            onTableKey(shift, false, 0);
+            onTableKey(row, false, 0);
+            settle();
+        } else {
+            tap(c.key);
+        }
         EXPECT_EQ(itemBar.selected, c.selectedAfter);
         EXPECT_EQ(child.lastTouch.x, -1); // no press on the child
     }
-    // freeglut on X hands Shift+Tab over as a Tab's release alone.
-    itemBar.selected = 1;
-    onOtherKeyUp('\t', 0, 0);
-    EXPECT_EQ(itemBar.selected, 0);
     // The picked item shows at once, in the picture's middle before any pointer.
     EXPECT_NEAR(cursor.x, 0, 0.01f);
     EXPECT_NEAR(cursor.y, 37.5f, 0.01f);
@@ -254,14 +278,15 @@ TEST_F(InputRouting, SpaceHeldWhileArrowsMoveRubsAsADragWould) {
 TEST_F(InputRouting, HeldKeysGlideInThePlayersFramesAndMixWithTheMouse) {
     tap({'1', 0});
     onPassiveMotion(px(-30), py(40.5f));
-    keyDown(right);
-    stepKeys(0.5f); // past the glide's delay: it moves
+    onSpecialKey(GLUT_KEY_RIGHT, 0, 0);
+    const int pressed = glutGet(GLUT_ELAPSED_TIME);
+    applyControls(pressed + 500); // past the glide's delay: it moves
     const float glided = pointerX;
     EXPECT_GT(glided, -29);
     // The mouse moves meanwhile: the pointer is there, and the keys carry on from it.
     onPassiveMotion(px(-10), py(20));
     EXPECT_NEAR(pointerX, -10, 0.1f);
-    stepKeys(0.1f);
+    applyControls(pressed + 600);
     EXPECT_GT(pointerX, -10 + 1);
     EXPECT_NEAR(pointerY, 20, 0.1f);
     EXPECT_NEAR(cursor.x, pointerX, 0.01f);
@@ -271,15 +296,17 @@ TEST_F(InputRouting, HeldKeysGlideInThePlayersFramesAndMixWithTheMouse) {
     keyDown(space);
     onPassiveMotion(px(-8), py(40.5f));
     EXPECT_GT(child.mood[1], 0.8f);
-    keyUp(space);
-    keyUp(right);
+    onOtherKeyUp(' ', 0, 0);
+    onOtherKey(GLUT_KEY_RIGHT, 0, 0);
+    applyControls(pressed + 700);
     // Not in play, held keys move nothing.
     screenState = Title;
-    keyDown(right);
+    onSpecialKey(GLUT_KEY_RIGHT, 0, 0);
     const float still = pointerX;
-    stepKeys(1);
+    applyControls(pressed + 1700);
     EXPECT_EQ(pointerX, still);
-    keyUp(right);
+    onOtherKey(GLUT_KEY_RIGHT, 0, 0);
+    applyControls(pressed + 1800);
 }
 
 TEST_F(InputRouting, TheMKeyMutesAndUnmutesForTheSessionAndTouchesNothingElse) {

@@ -430,22 +430,17 @@ class KeyGame(Game):
     keys have put the game's pointer: a tap is one world unit at once (a quarter with Shift),
     and no key is held long enough to glide. Until play begins the keys move nothing; before
     any pointer the keys start from the picture's middle. With `mouse` False every pointer
-    event is refused, so the game sees none at all.
-
-    Taps go out alternately on the arrow and on the W A S D key of a direction: freeglut
-    takes a release and a press of one key in the same millisecond for the key's repeat.
-    Every move outside a drag sets out from the picture's corner."""
+    event is refused, so the game sees none at all. Every move outside a drag sets out from
+    the picture's corner."""
 
     STEP, FINE = 1.0, 0.25
-    KEYS = {(1, 0): ("Right", "d"), (-1, 0): ("Left", "a"), (0, 1): ("Up", "w"),
-            (0, -1): ("Down", "s")}
+    KEYS = {(1, 0): "Right", (-1, 0): "Left", (0, 1): "Up", (0, -1): "Down"}
 
     def __init__(self, exe, mouse=False, **kwargs):
         Game.__init__(self, exe, **kwargs)
         self.mouse = mouse
         self.at = (0.0, 37.5)
         self.playing = False
-        self._turn = 0
 
     def move_screen(self, sx, sy):
         check(self.mouse, "a pointer event in a game played by keys alone")
@@ -453,24 +448,17 @@ class KeyGame(Game):
         self.at = window_to_world(sx - self.origin[0], sy - self.origin[1])
 
     def send_keys(self, names):
-        """Tap each key in turn (xdotool's names, "shift+Left" for two at once). A key is let
-        go the moment it goes down: freeglut takes a release for a repeat's when the key is
-        down again by the time it reads the release, as it may be on a loaded machine."""
+        """Tap each key in turn, as quickly as xdotool types (its names, "shift+Left" for two
+        at once, Shift first): the same key many times over is as many steps."""
         run_tool("xdotool", "windowfocus", "--sync", self.window)
         for start in range(0, len(names), 100):
-            args = []
-            for name in names[start:start + 100]:
-                args += ["keydown", "--delay", "0", name, "keyup", "--delay", "0", name,
-                         "sleep", "0.004"]
-            run_tool("xdotool", *args, timeout=60)
+            run_tool("xdotool", "key", "--delay", "1", *names[start:start + 100], timeout=60)
 
     def key(self, name):
         self.send_keys([name])
 
     def _tap(self, dx, dy, fine):
-        names = self.KEYS[(dx, dy)]
-        self._turn += 1
-        return ("shift+" if fine else "") + names[self._turn % 2]
+        return ("shift+" if fine else "") + self.KEYS[(dx, dy)]
 
     def taps_to(self, x, y):
         """The taps that take the pointer to (x, y), as near as fine steps go: whole steps
@@ -493,10 +481,9 @@ class KeyGame(Game):
         self.at = (px, py)
         return names
 
-    def home_taps(self, margin=10):
-        """Taps that run the pointer into the picture's lower left corner, where it stops:
-        a loaded machine may stretch a tap into a short glide, and what the count lost
-        there is found again."""
+    def home_taps(self, margin=2):
+        """Taps that run the pointer into the picture's lower left corner, where it stops,
+        wherever it was."""
         x, y = self.at
         names = [self._tap(-1, 0, False) for _ in range(int(x + 50) + margin)]
         names += [self._tap(0, -1, False) for _ in range(int(y) + margin)]

@@ -24,7 +24,8 @@ const types = {
 // 'stall' (headers and half the body, then nothing), 500, 404, 'portal' (a 200 HTML page, as
 // a captive portal sends), 'short' (the file less its last byte), 'changed' (as many bytes,
 // not the file's); fault(path, [...]) sets them later (files are named as the game names
-// them: a picture served as WebP by its PNG's name). label: one Content-Type for every
+// them: a picture served as WebP by its PNG's name). uncached: every answer no-store, with no
+// ETag, so that every byte a browser wants comes from the server. label: one Content-Type for every
 // picture and sound, as a misconfigured host or object store sends. down(true) drops every
 // request until down(false); busy(true) answers every request 503 until busy(false). A file
 // the build compressed (a .br or .gz beside it) is sent compressed to a browser that accepts
@@ -37,7 +38,7 @@ function servedName(root, name) {
   return !fs.existsSync(path.join(root, name)) && fs.existsSync(path.join(root, webp)) ? webp : name;
 }
 
-function serve(root, { missing = [], damaged = [], held = [], folder = '', faults = {}, label = '' } = {}) {
+function serve(root, { missing = [], damaged = [], held = [], folder = '', faults = {}, label = '', uncached = false } = {}) {
   // Files named as the game names them are those the build serves.
   missing = missing.map((n) => servedName(root, n));
   damaged = damaged.map((n) => servedName(root, n));
@@ -94,7 +95,8 @@ function serve(root, { missing = [], damaged = [], held = [], folder = '', fault
     const tag = `"${stat.size}-${Math.floor(stat.mtimeMs)}${encoding ? '-' + encoding[0] : ''}"`;
     const media = /\.(png|webp|mp3|wav)$/.test(file);
     const headers = { 'Content-Type': (media && label) || types[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'max-age=3600', ETag: tag };
+      'Cache-Control': uncached ? 'no-store' : 'max-age=3600' };
+    if (!uncached) headers.ETag = tag;
     if (encodings.length) headers.Vary = 'Accept-Encoding';
     if (encoding) headers['Content-Encoding'] = encoding[0];
     if (!fault && request.headers['if-none-match'] === tag) {

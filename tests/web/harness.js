@@ -52,4 +52,20 @@ function runScenario(scenarios, name, { open = async () => undefined, close = as
   })();
 }
 
-module.exports = { check, formatG, checkOpacityLines, runScenario };
+// Runs the Node tests' cases ([name, async fn], in order), says PASS or FAIL for each, and
+// ends the process 1 if any failed.
+async function runCases(cases) {
+  let failed = 0;
+  for (const [name, run] of cases) {
+    try {
+      await run();
+      console.log('PASS ' + name);
+    } catch (e) {
+      failed++;
+      console.log('FAIL ' + name + ': ' + e.message);
+    }
+  }
+  process.exit(failed ? 1 : 0);
+}
+
+module.exports = { check, formatG, checkOpacityLines, runScenario, runCases };

@@ -4,7 +4,7 @@
 // is on screen, the near stages at once, the later ones one at a time in idle moments, in
 // stage order, and one music at a time.
 'use strict';
-const { check } = require('./harness.js');
+const { check, runCases } = require('./harness.js');
 const decodeOrder = require('./parts.js').part('page/decode-order.js');
 
 // An order whose decodes are noted and whose idle moments come when the test says.
@@ -67,16 +67,4 @@ const cases = [
   }],
 ];
 
-(async () => {
-  let failed = false;
-  for (const [name, run] of cases) {
-    try {
-      await run();
-      console.log('PASS ' + name);
-    } catch (e) {
-      failed = true;
-      console.log('FAIL ' + name + ': ' + e.message);
-    }
-  }
-  process.exit(failed ? 1 : 0);
-})();
+runCases(cases);

@@ -39,7 +39,7 @@ if (scenario === 'firefox') {
   needsModule('selenium-webdriver');
 }
 if (scenario === 'firefox' || scenario === 'webkit') {
-  if (!onPath('pulseaudio')) skip('pulseaudio is not installed (sh tools/install-deps.sh --test)');
+  if (!onPath('pulseaudio') || !onPath('pacat')) skip('pulseaudio or its pacat is not installed (sh tools/install-deps.sh --test)');
   if (!process.env.DISPLAY) skip('no X display: WebGL needs one (run under xvfb-run, as the test command does)');
 }
 
@@ -49,7 +49,7 @@ const { splitFades, worldToWindow, itemCentre, sleep, waitFor, click, dragWorld,
   require('./playthrough.js');
 const { check, checkOpacityLines, runScenario } = require('./harness.js');
 
-// --- a sound server with nothing but a null sink, for this run only ----------------------
+// --- a sound server with nothing but a null sink, kept busy, for this run only -----------
 
 async function startSoundServer() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'cradlewick-pulse-'));
@@ -65,9 +65,23 @@ async function startSoundServer() {
     await sleep(100);
   }
   check(fs.existsSync(socket), 'the sound server did not start: ' + log.trim().split('\n').pop());
+  const env = { PULSE_SERVER: 'unix:' + socket };
+  // Idle, the null sink takes two seconds of sound at a time, and a new stream's first sound
+  // only when those have run out; Firefox tells its output running only once that sound is
+  // taken, up to two seconds after the click. A sound card in use asks for more every few
+  // milliseconds: a silent stream at such a latency, from before the browser starts, keeps
+  // the sink asking as often.
+  const hum = spawn('pacat', ['--playback', '--raw', '--latency-msec=20', '--verbose', '/dev/zero'],
+    { env: { ...process.env, ...env }, stdio: ['ignore', 'ignore', 'pipe'] });
+  let humLog = '';
+  const humming = () => /Stream successfully created/.test(humLog);
+  hum.stderr.on('data', (d) => { if (!humming()) humLog += d; }); // then it tells the time, on and on
+  for (let i = 0; i < 100 && !humming() && hum.exitCode === null; i++) await sleep(100);
+  check(humming(), 'the silent stream did not start: ' + humLog.trim().split('\n').pop());
   return {
-    env: { PULSE_SERVER: 'unix:' + socket },
+    env,
     stop: async () => {
+      if (hum.exitCode === null) hum.kill('SIGTERM');
       if (proc.exitCode === null) {
         proc.kill('SIGTERM');
         await new Promise((resolve) => { proc.once('exit', resolve); setTimeout(resolve, 5000); });
@@ -174,6 +188,7 @@ async function playEngine(driver, server, name) {
   await player.open(server.url, (url) => driver.load(url));
   const title = await player.shot();
   check(await player.value('Module.audio.muted') === false, 'the page starts muted');
+  check(!(await player.value('navigator.userActivation.hasBeenActive')), 'the page was activated before the first click');
 
   await click(player, worldToWindow(-35, 55));
   await sleep(800);
@@ -301,11 +316,21 @@ async function openFirefox(env) {
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push('uncaught: ' + e.message));
   const mouse = page.mouse;
+  // Puppeteer's evaluate asks Firefox to count each script as the player's act (BiDi's
+  // userActivation), and the page's sound could then start with no click at all: the test
+  // reads the page without it, so that only its clicks and keys act for the player.
+  const realm = page.mainFrame().mainRealm().realm;
+  const value = async (expression) => {
+    const result = await realm.evaluate(`(async () => JSON.stringify(await (${expression})))()`, true,
+      { resultOwnership: 'none', userActivation: false });
+    if (result.type === 'exception') throw new Error(result.exceptionDetails.text);
+    return result.result.type === 'string' ? JSON.parse(result.result.value) : undefined;
+  };
   return {
     errors,
     load: (url) => page.goto(url),
     reload: () => page.reload(),
-    value: (expression) => page.evaluate(expression),
+    value,
     move: (x, y) => mouse.move(x, y),
     down: () => mouse.down(),
     up: () => mouse.up(),

@@ -6,6 +6,9 @@
 // keys to the page's buttons and back. pad: the baby stage by a gamepad (navigator.getGamepads
 // stood in for) plugged in once the title shows: Start begins, the d-pad steps the pointer,
 // the shoulders pick and A held is the button; then the stick runs the pointer into a corner.
+// hold: keys as people press them: quick taps of one key all count, to the pixel of the
+// mouse's place; Shift+Tab with Shift down first, let go first or last; a held arrow stops
+// when it is let go with Ctrl down, and when the canvas loses the focus.
 'use strict';
 const path = require('path');
 
@@ -14,7 +17,7 @@ require('./ready.js').requireWebBuild(buildWeb);
 const { chromiumAndServer, meanDifference } = require('./browser.js');
 const { check, runScenario } = require('./harness.js');
 const { WebPlayer, WebKeyPlayer, playThrough, splitFades, sleep, waitFor, BABY_BESIDE, BABY_BODY,
-  BABY_HEAD, differenceWhenLike } = require('./playthrough.js');
+  BABY_HEAD, differenceWhenLike, worldToWindow } = require('./playthrough.js');
 
 // Counts the pointer's events on the page and the page's play events, from outside the game.
 const watchEvents = () => {
@@ -180,7 +183,91 @@ async function pad(browser, url) {
   await page.close();
 }
 
+// r world units about world (x, y), in the picture's pixels.
+const around = (x, y, r = 4) => {
+  const [px, py] = worldToWindow(x, y);
+  return [Math.round(px - r / 0.09765625), Math.round(py - r / 0.09765625),
+    Math.round(px + r / 0.09765625), Math.round(py + r / 0.09765625)];
+};
+
+async function hold(browser, url) {
+  const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+  const player = new WebPlayer(page);
+  await player.start(url);
+  const keyboard = page.keyboard;
+  await page.focus('#canvas');
+  await keyboard.press('Enter');
+  await sleep(800);
+  await keyboard.press('1'); // the hand
+  const settled = async () => { await sleep(300); return player.shot(); };
+  // Quick taps of one key, each down and up at once, high in the room where nothing else
+  // moves: every one is a step.
+  // 25 of them: the mouse put there draws the picture nearest to theirs, nearer than a step
+  // short of it or beyond.
+  await player.move(...worldToWindow(-40.234375, 66));
+  for (let i = 0; i < 25; i++) await keyboard.press('ArrowRight');
+  const byKeys = await settled();
+  const offBy = [];
+  for (const off of [0, -1, 1]) {
+    await player.move(...worldToWindow(-15.234375 + off, 66));
+    offBy.push(meanDifference(byKeys, await settled(), around(-15, 66, 8)));
+  }
+  check(offBy[0] < 3 && offBy[0] < offBy[1] && offBy[0] < offBy[2],
+    'quick taps of one key did not all count (differences ' + offBy.map((d) => d.toFixed(1)).join(', ') + ')');
+  await player.move(...worldToWindow(-15.234375, 66));
+  await page.focus('#canvas');
+
+  // Shift+Tab from the hand goes round to the striking hand, as 2 picks it; typed Shift first,
+  // with Shift let go last, or first: a second one after that still steps.
+  const item = around(-15, 66, 8);
+  await keyboard.press('2');
+  const second = await settled();
+  await keyboard.press('1');
+  const first = await settled();
+  const shiftTabs = [
+    ['Shift up last', ['down Shift', 'down Tab', 'up Tab', 'up Shift'], second],
+    ['Shift up first', ['down Shift', 'down Tab', 'up Shift', 'up Tab'], first],
+    ['after that one', ['down Shift', 'down Tab', 'up Tab', 'up Shift'], second],
+  ];
+  for (const [what, steps, expected] of shiftTabs) {
+    for (const step of steps) {
+      const [how, name] = step.split(' ');
+      await keyboard[how](name);
+    }
+    const now = await settled(), other = expected === first ? second : first;
+    const d = meanDifference(now, expected, item), dOther = meanDifference(now, other, item);
+    check(d < 3 && d < dOther, 'Shift+Tab (' + what + ') did not step to the expected item (differences ' +
+      d.toFixed(1) + ', ' + dOther.toFixed(1) + ' from the other)');
+  }
+
+  // A held arrow let go in ways that are easy to lose: it stops there (high in the room, away
+  // from the child, who moves).
+  const row = [around(-50, 66)[0], around(0, 66)[1], around(25, 66)[2], around(0, 66)[3]];
+  const endings = [
+    ['let go with Ctrl down', async () => { await keyboard.down('Control'); await keyboard.up('ArrowRight'); await keyboard.up('Control'); }],
+    ['let go with Alt down', async () => { await keyboard.down('Alt'); await keyboard.up('ArrowRight'); await keyboard.up('Alt'); }],
+    ['held as the canvas loses the focus', async () => {
+      await page.evaluate(() => document.querySelector('#controls button').focus());
+      await keyboard.up('ArrowRight');
+    }],
+  ];
+  for (const [what, end] of endings) {
+    await page.focus('#canvas');
+    await player.move(...worldToWindow(-45, 66));
+    await page.focus('#canvas');
+    await keyboard.down('ArrowRight');
+    await sleep(700); // gliding by now
+    await end();
+    const stopped = await settled();
+    await sleep(800);
+    const moved = meanDifference(stopped, await player.shot(), row);
+    check(moved < 0.5, 'a held arrow ' + what + ' glided on (difference ' + moved.toFixed(1) + ')');
+  }
+  await page.close();
+}
+
 runScenario({
   keys: ({ browser, url }) => keys(browser, url),
   pad: ({ browser, url }) => pad(browser, url),
+  hold: ({ browser, url }) => hold(browser, url),
 }, scenario, chromiumAndServer(path.resolve(buildWeb)));

@@ -5,7 +5,7 @@
 // refused download), the stage queue's order, count and turns on the network, the build's list
 // and its check by content, the caches' names by folder, what the strip says.
 'use strict';
-const { check } = require('./harness.js');
+const { check, runCases } = require('./harness.js');
 
 const { part } = require('./parts.js');
 const retry = part('common/retry.js');
@@ -279,27 +279,35 @@ const cases = [
     check(list.sizeFits('images/a.png', file.length) && !list.sizeFits('images/a.png', 3) && list.sizeFits('x', 3),
       'the size test is wrong');
   }],
-  ['only this folder\'s older caches are old', async () => {
+  ['only this folder\'s other caches are another build\'s', async () => {
     const a = 'http://host/game/', b = 'http://host/game/beta/';
     const names = [offlineCopy.cacheName(a, '1'), offlineCopy.cacheName(a, '2'), offlineCopy.cacheName(b, '1'),
       offlineCopy.cacheName(b, '3'), 'cradlewick http://host/gamer/ 1', 'other'];
-    const older = (scope, build) => offlineCopy.olderCaches(names, scope, build).join(' | ');
-    check(older(a, '2') === offlineCopy.cacheName(a, '1'), 'older in the game\'s folder: ' + older(a, '2'));
-    check(older(b, '3') === offlineCopy.cacheName(b, '1'), 'older in the beta\'s folder: ' + older(b, '3'));
+    const others = (scope, build) => offlineCopy.otherCaches(names, scope, build).join(' | ');
+    check(others(a, '2') === offlineCopy.cacheName(a, '1'), 'others in the game\'s folder: ' + others(a, '2'));
+    check(others(b, '3') === offlineCopy.cacheName(b, '1'), 'others in the beta\'s folder: ' + others(b, '3'));
     check(protocol.channel(a) !== protocol.channel(b), 'the two folders share a channel');
+  }],
+  ['the tidy-up deletes an older build\'s cache that no tab runs, never a newer build\'s', async () => {
+    const scope = 'http://host/game/', name = (build) => offlineCopy.cacheName(scope, build);
+    const all = ['old', 'older', 'mine', 'newer', 'unmarked'].map(name).concat([offlineCopy.cacheName('http://host/beta/', 'x')]);
+    // The installs began: older at 1, old at 2, mine at 3, newer (waiting, or cut short) at 4.
+    const since = { [name('older')]: 1, [name('old')]: 2, [name('mine')]: 3, [name('newer')]: 4 };
+    const table = [
+      // the builds the open tabs run, the installs' times: the caches deleted
+      [['mine'], since, 'old older unmarked'],
+      [['mine', 'old'], since, 'older unmarked'],
+      [['newer'], since, 'old older unmarked'],
+      [[], since, 'old older unmarked'],
+      [['mine', undefined], since, ''], // a tab not yet heard from keeps every cache
+      // This build's own time unknown: only the unmarked go.
+      [['mine'], { ...since, [name('mine')]: undefined }, 'unmarked'],
+    ];
+    for (const [tabs, times, deleted] of table) {
+      const gone = offlineCopy.stale(all, { scope, build: 'mine', tabs, since: times }).map((n) => n.split(' ').pop());
+      check(gone.sort().join(' ') === deleted, `tabs ${JSON.stringify(tabs)}: deleted "${gone.join(' ')}", not "${deleted}"`);
+    }
   }],
 ];
 
-(async () => {
-  let failed = 0;
-  for (const [name, run] of cases) {
-    try {
-      await run();
-      console.log('PASS ' + name);
-    } catch (e) {
-      failed++;
-      console.log('FAIL ' + name + ': ' + e.message);
-    }
-  }
-  process.exit(failed ? 1 : 0);
-})();
+runCases(cases);

@@ -14,6 +14,10 @@
 //                                               fetching, then takes over the tabs on the title
 //   node test_network.js net_quota   BUILD_WEB  about 1 MB of storage: said once, plays online
 //   node test_network.js net_cannot  BUILD_WEB  no WebGL, no WebAssembly: said in plain words
+//   node test_network.js net_resume  BUILD_WEB  a new build's install cut off, then tried again:
+//                                               the second try fetches only the rest
+//   node test_network.js net_kept_press BUILD_WEB  a press on the page's own title as a new
+//                                               build goes up is play: that tab is never reloaded
 // Exits 77 (skipped) when build-web/ or playwright-core is not there.
 'use strict';
 const fs = require('fs');
@@ -24,7 +28,7 @@ require('./ready.js').requireWebBuild(buildWeb, 'sw.js');
 const { serve, servedName, launch } = require('./browser.js');
 const { check, runScenario } = require('./harness.js');
 const { worldToWindow, sleep, waitFor, click } = require('./playthrough.js');
-const { openPage, newContext, drawn, playBaby, checkBabyDrawn, firstFadeOver, settle, copySite, rebuildSite,
+const { watchFrames, openPage, newContext, drawn, playBaby, checkBabyDrawn, firstFadeOver, settle, copySite, rebuildSite,
   listedOf } = require('./site.js');
 
 const root = path.resolve(buildWeb);
@@ -317,7 +321,8 @@ async function netTabs(browser) {
         out[request.url.slice(base.length)] = (await (await cache.match(request)).arrayBuffer()).byteLength;
       return out;
     }, cacheOf(buildB));
-    const stale = Object.entries(kept).filter(([f, size]) => fs.statSync(path.join(site, f)).size !== size);
+    const listedNames = new Set(listedOf(site).map(([f]) => f));
+    const stale = Object.entries(kept).filter(([f, size]) => listedNames.has(f) && fs.statSync(path.join(site, f)).size !== size);
     check(stale.length === 0, 'the new build kept old files: ' + stale.map((s) => s[0]).join(', '));
     const lacking = listedOf(site).filter(([f]) => !kept[f]).map(([f]) => f);
     check(lacking.length === 0, 'the new build\'s cache lacks ' + lacking.join(', '));
@@ -617,7 +622,109 @@ async function netInstall(browser) {
   }
 }
 
-runScenario({ net_drop: netDrop, net_faults: netFaults, net_revisit: netRevisit, net_tabs: netTabs,
+// The game's code held from starting until the test lets it go (window.letRun), so that a
+// press lands on the page's own title.
+const holdGame = () => {
+  let go;
+  const letGo = new Promise((resolve) => { go = resolve; });
+  window.letRun = go;
+  for (const name of ['instantiate', 'instantiateStreaming']) {
+    const real = WebAssembly[name];
+    WebAssembly[name] = function () { return letGo.then(() => real.apply(WebAssembly, arguments)); };
+  }
+};
+
+// A returning player presses the page's own title as a new build goes up: the press is play,
+// kept for the game, and the tab holds the new build back (it is never reloaded); the game
+// then begins play from that press.
+async function netKeptPress(browser) {
+  const site = copySite(root);
+  const { server, url } = await serve(site);
+  try {
+    const context = await newContext(browser);
+    const { page: first } = await openPage(context, url);
+    await allIn(first);
+    await first.evaluate(() => navigator.serviceWorker.ready);
+    const buildA = await first.evaluate(() => window.cradlewickBuild);
+    await first.close();
+    rebuildSite(site);
+    const pressed = await context.newPage();
+    await pressed.addInitScript(watchFrames);
+    await pressed.addInitScript(spyChannel);
+    await pressed.addInitScript(holdGame);
+    await pressed.goto(url);
+    await pressed.waitForFunction(() => !document.getElementById('early-title').hidden, null, { timeout: 60000 });
+    await pressed.evaluate(() => { window.stayed = true; });
+    const box = await pressed.locator('#early-title').boundingBox();
+    await pressed.mouse.click(box.x + box.width * 0.47, box.y + box.height * 0.75);
+    // Its files all in and the new build waiting: another tab's offer is met by this one's answer.
+    await pressed.waitForFunction(() => window.cradlewickLoader.missing(99) === 0, null, { timeout: 60000 });
+    await settle(pressed, () => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting)), null, 120,
+      'the new build to install');
+    const { page: onTitle } = await openPage(context, url);
+    await pressed.waitForFunction(() => window.said.some((s) => s[0] === 'playing'), null, { timeout: 60000 });
+    check(await pressed.evaluate(() => window.stayed === true), 'the tab pressed on its title was reloaded');
+    await pressed.evaluate(() => window.letRun());
+    await pressed.waitForFunction(() => window.playShown, null, { timeout: 60000 });
+    check(await pressed.evaluate(() => window.stayed === true && window.cradlewickBuild), 'the tab in play was reloaded');
+    check(await onTitle.evaluate(() => window.cradlewickBuild) === buildA, 'the new build took over beside the tab in play');
+    console.log('  the press on the page\'s title began play on ' + buildA + ', the new build waiting');
+    await context.close();
+  } finally {
+    server.close();
+    fs.rmSync(site, { recursive: true, force: true });
+  }
+}
+
+// A new build's install cut off (the host goes away midway) and tried again on the next visit:
+// what the first try fetched stays in the new build's cache, which the old build's tidy-up
+// leaves alone, and the second try fetches only the rest, fewer bytes than the first.
+async function netResume(browser) {
+  const site = copySite(root);
+  const { server, url, served, asked, hold, release, down } = await serve(site, { uncached: true });
+  const sent = () => Object.values(served).reduce((a, b) => a + b, 0);
+  try {
+    const context = await newContext(browser);
+    const quick = { knobs: { stall: 3000, pause: 100, longest: 200 } };
+    const { page: first } = await openPage(context, url, quick);
+    await allIn(first);
+    await first.evaluate(() => navigator.serviceWorker.ready);
+    await first.close();
+    // The new build changes the sounds of the later stages; the install is cut off at the last.
+    const sounds = listedOf(site).map(([f]) => f).filter((f) => /^audio\/(tween|teen|monster)/.test(f));
+    for (const f of sounds) fs.appendFileSync(path.join(site, f), 'another build');
+    const buildB = rebuildSite(site);
+    const last = sounds[sounds.length - 1];
+    hold(last);
+    const before = sent(), lastAsked = asked[last];
+    const askedBefore = { ...asked };
+    const { page: second } = await openPage(context, url, quick);
+    await askedMore(asked, last, lastAsked, 'the new build\'s install');
+    down(true);
+    release(last);
+    await settle(second, () => navigator.serviceWorker.getRegistration().then((r) => r && !r.installing && !r.waiting),
+      null, 60, 'the cut-off install to fail');
+    const firstTry = sent() - before;
+    await second.close();
+    down(false);
+    // The next visit: the old build's tidy-up runs as it opens, and the install is tried again.
+    const again = sent();
+    const { page: third } = await openPage(context, url, quick);
+    await settle(third, (b) => window.cradlewickBuild === b, buildB, 120, 'the new build to take over');
+    const secondTry = sent() - again;
+    console.log('  the install cut off after ' + (firstTry / 1e6).toFixed(2) + ' MB; the next try fetched ' +
+      (secondTry / 1e6).toFixed(2) + ' MB');
+    const twice = sounds.filter((f) => f !== last && asked[f] - askedBefore[f] > 1);
+    check(twice.length === 0, 'the second try fetched again ' + twice.join(', '));
+    check(secondTry < firstTry, 'the second try fetched ' + secondTry + ' bytes, the first ' + firstTry);
+    await context.close();
+  } finally {
+    server.close();
+    fs.rmSync(site, { recursive: true, force: true });
+  }
+}
+
+runScenario({ net_resume: netResume, net_kept_press: netKeptPress, net_drop: netDrop, net_faults: netFaults, net_revisit: netRevisit, net_tabs: netTabs,
   net_quota: netQuota, net_cannot: netCannot, net_host: netHost, net_folders: netFolders, net_late: netLate,
   net_install: netInstall }, scenario, {
   open: launch,

@@ -215,7 +215,8 @@ async function update(browser) {
     const listed = listedOf(site);
     const lacking = listed.filter(([f]) => cached.sizes[f] === undefined).map(([f]) => f);
     check(lacking.length === 0, 'the new cache lacks some of the site: ' + lacking.join(', '));
-    const stale = Object.entries(cached.sizes).filter(([f, size]) => fs.statSync(path.join(site, f)).size !== size);
+    const listedNames = new Set(listed.map(([f]) => f)); // the cache also notes when its install began
+    const stale = Object.entries(cached.sizes).filter(([f, size]) => listedNames.has(f) && fs.statSync(path.join(site, f)).size !== size);
     check(stale.length === 0, 'the new cache holds old files: ' + stale.map((s) => s[0]).join(', '));
     console.log('  build ' + buildA + ' replaced by ' + buildB + ', ' + Object.keys(cached.sizes).length + ' files cached');
     await context.close();

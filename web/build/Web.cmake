@@ -6,6 +6,7 @@
 add_library(cradlewick_game OBJECT ${CRADLEWICK_SOURCES}
   app/FullscreenWeb.cpp
   app/GlCompatWeb.cpp
+  app/DevicesWeb.cpp
   app/InputWeb.cpp
   assets/LoaderThreadsWeb.cpp
   assets/PngDecodeWeb.cpp

@@ -171,44 +171,36 @@ mergeInto(LibraryManager.library, {
   },
 
   // The game's keys, taken on the focused canvas only, so that the page's buttons keep Tab,
-  // Space and Enter and the page its own keys (M, Escape). The numbers are the game's GameKey.
-  cradlewick_take_keys__deps: ['cradlewick_key'],
+  // Space and Enter and the page its own keys (M, Escape). Which keys are the game's, and
+  // their commands, come from the game's own table (keys.js, key-table.js); each key is sent
+  // by its row there, so two keys on one command are told apart.
+  cradlewick_take_keys__deps: ['cradlewick_key', 'cradlewick_cancel_keys'],
   cradlewick_take_keys: function() {
     var canvas = Module['canvas'];
-    var named = {
-      'ArrowLeft': 0, 'KeyA': 0, 'ArrowRight': 1, 'KeyD': 1, 'ArrowDown': 2, 'KeyS': 2,
-      'ArrowUp': 3, 'KeyW': 3, 'Space': 4, 'Enter': 4, 'NumpadEnter': 4,
-      'ShiftLeft': 5, 'ShiftRight': 5, 'Tab': 6,
-    };
-    function gameKey(e) {
-      if (e.ctrlKey || e.altKey || e.metaKey) return -1;
-      if (e.code === 'Tab' && e.shiftKey) return 7;
-      var digit = /^(Digit|Numpad)([1-9])$/.exec(e.code);
-      if (digit) return 16 + Number(digit[2]) - 1;
-      return named.hasOwnProperty(e.code) ? named[e.code] : -1;
-    }
-    var down = {};
+    var keys = self['cradlewickParts']['keys']['game']();
+    var held = {};
     function onKey(e) {
-      var key = gameKey(e);
-      if (key < 0) return;
+      var key = keys['read'](e, held);
+      if (!key) return;
       e.preventDefault(); // no scrolling, and Tab stays in the game
-      var pressed = e.type === 'keydown';
-      if (pressed && (e.repeat || down[key])) return;
-      if (!pressed && !down[key]) return;
-      if (pressed) down[key] = true; else delete down[key];
-      _cradlewick_key(key, pressed ? 1 : 0);
+      if (key['repeat']) return;
+      if (key['down']) held[key['row']] = true; else delete held[key['row']];
+      _cradlewick_key(key['command'], key['row'], key['down'] ? 1 : 0);
     }
     canvas.addEventListener('keydown', onKey);
     canvas.addEventListener('keyup', onKey);
-    // Keys held as the canvas loses the focus are let go: their release goes elsewhere.
-    canvas.addEventListener('blur', function() {
-      for (var key in down) _cradlewick_key(Number(key), 0);
-      down = {};
-    });
+    // Keys held as the canvas loses the keys end there, without acting: their releases go
+    // elsewhere, and Space let go by a blur must not use the item.
+    function lost() {
+      held = {};
+      _cradlewick_cancel_keys();
+    }
+    canvas.addEventListener('blur', lost);
+    document.addEventListener('visibilitychange', function() { if (document.hidden) lost(); });
   },
 
   // The pad's stick into stick[0], stick[1] (-1..1, y up) and its buttons (gamepad.js), or -1
-  // for no pad.
+  // for no pad. Read once a frame.
   cradlewick_pad: function(stick) {
     var pads = window['cradlewickGamepad'];
     var pad = pads && pads['read']();
@@ -216,6 +208,13 @@ mergeInto(LibraryManager.library, {
     HEAPF32[stick >> 2] = pad['x'];
     HEAPF32[(stick >> 2) + 1] = pad['y'];
     return pad['buttons'];
+  },
+
+  // The still title stops its frames (1) or starts them again (0): meanwhile gamepad.js looks
+  // at a plugged-in pad now and then, and wakes the game when it is touched.
+  cradlewick_pad_rest: function(resting) {
+    var pads = window['cradlewickGamepad'];
+    if (pads) pads['rest'](resting !== 0, Module['cradlewickWake']);
   },
 
   // Flat shading and perspective-correct texturing are what WebGL does anyway; asking for

@@ -39,8 +39,11 @@
   var progress = parts.progress.make({ queue: queue, strip: parts.strip.make(document.getElementById('stage'), firstText),
     sizeOf: function (name) { return list.sizes[list.served(name)]; }, patience: waits.server, quiet: refusal.said,
     whenAll: function () { updates.register(); } });
-  var updates = parts.updates.start({ canvas: document.getElementById('canvas'), started: progress.isStarted,
-    fetching: function () { return queue.fetchesLeft() > 0; }, notice: notice, build: build, scope: scope, knobs: knobs });
+  var updates = parts.updates.start({ canvas: document.getElementById('canvas'), early: document.getElementById('early-title'),
+    fetching: function () { return queue.fetchesLeft() > 0; }, notice: notice, build: build, scope: scope, knobs: knobs,
+    env: { window: window, document: document, navigator: navigator,
+      channel: window.BroadcastChannel ? new BroadcastChannel(parts.protocol.channel(scope)) : null,
+      clock: { setTimeout: clock.setTimeout, now: Date.now }, reload: function () { location.reload(); } } });
   var order = parts.decodeOrder.make({ decode: function (path) { return pipeline.decode(path); }, near: 1,
     isTitle: function (path) { return path === title; }, isMusic: parts.buildList.isMusic,
     idle: window.requestIdleCallback ? function (fn) { requestIdleCallback(fn, { timeout: 1000 }); } :
@@ -67,8 +70,10 @@
     updates.fetched();
   }
   function request(path, stage) {
-    if (!queue.entries[path]) offered = false;
+    if (queue.entries[path]) return;
+    offered = false;
     queue.request(path, stage);
+    updates.began();
   }
   function arrived(path) {
     fetchesEnd();

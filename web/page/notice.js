@@ -35,16 +35,20 @@
   }
 
   var told = false;
-  // Once: the game plays on, online only. Storage refused or full is no fault of the player's.
-  function noOfflineCopy(reason) {
+  // Once: the game plays on, online only; or, where a new version finds no room beside the one
+  // kept, that one still plays offline and the new one comes once there is room. Storage
+  // refused or full is no fault of the player's.
+  function noOfflineCopy(reason, updating) {
     if (told) return;
     told = true;
-    console.warn('cradlewick: no offline copy (' + (reason && reason.message || reason) + ')');
+    console.warn('cradlewick: no ' + (updating ? 'room for the new version' : 'offline copy') + ' (' +
+      (reason && reason.message || reason) + ')');
     var note = document.createElement('div');
     note.id = 'offline-notice';
     note.setAttribute('role', 'status');
-    note.innerHTML = '<span>This browser has no room to keep the game for playing offline. ' +
-      'It plays on while you are online.</span><button type="button">OK</button>';
+    note.innerHTML = '<span>' + (updating ? 'This browser has no room for the game\'s new version yet. The version ' +
+      'it keeps still plays offline; the new one comes once there is room.' : 'This browser has no room to keep the ' +
+      'game for playing offline. It plays on while you are online.') + '</span><button type="button">OK</button>';
     note.lastChild.addEventListener('click', function () { note.hidden = true; });
     document.getElementById('stage').appendChild(note);
   }

@@ -41,7 +41,6 @@
         started = true;
         show();
       },
-      isStarted: function () { return started; },
       await: function (stage) {
         awaited = stage;
         show();

@@ -88,8 +88,7 @@
   picture.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   // The game takes its keys on the canvas once it runs; the page's buttons keep theirs.
   window.addEventListener('keydown', function (e) {
-    if (over || picture.hidden || press || key || e.ctrlKey || e.altKey || e.metaKey) return;
-    if (!/^(Space|Enter|NumpadEnter)$/.test(e.code)) return;
+    if (over || picture.hidden || press || key || !window.cradlewickParts.keys.game().begins(e)) return;
     if (e.target !== document.body && e.target !== canvas) return;
     if (e.target === canvas && window.Module && Module.calledRun) return; // the game's own
     e.preventDefault();

@@ -23,10 +23,12 @@ var waits = parts.patientFetch.waits(new URL(location.href).searchParams);
 var clock = { setTimeout: setTimeout.bind(self), clearTimeout: clearTimeout.bind(self) };
 var sleepers = parts.retry.sleepers(clock);
 
-// Tells the open pages that the site cannot be kept (the browser's storage is full or refused).
+// Tells the open pages that the site cannot be kept (the browser's storage is full or refused):
+// while a new build installs beside an older one, the older copy is kept and the new one waits.
+var updating = false;
 function tell(e) {
   self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then(function (pages) {
-    pages.forEach(function (page) { page.postMessage(said.noRoom(e)); });
+    pages.forEach(function (page) { page.postMessage(said.noRoom(e, updating)); });
   });
 }
 
@@ -46,13 +48,15 @@ function fetchWhole(cache, path) {
 }
 
 // A first visit's page stores the pictures and sounds itself as it streams them, so the worker
-// fetches only what came before it. A new build (one with an older build's cache in this
+// fetches only what came before it. A new build (one with another build's cache in this
 // scope) fetches its whole site before it may take over: its cache is never part old, part
-// new. A failed install leaves the old build in charge; the browser tries again on a later
-// visit, and the page when the network returns.
+// new. A failed install leaves the old build in charge, and what it fetched in its cache; the
+// browser tries again on a later visit, and the page when the network returns, and that try
+// fetches only the rest. The cache notes when its install began, for the tidy-up.
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.keys().then(function (names) {
-    var want = parts.offlineCopy.olderCaches(names, scope, build).length ? site : core;
+    updating = !!self.registration.active;
+    var want = parts.offlineCopy.otherCaches(names, scope, build).length ? site : core;
     function fill(cache) {
       var at = 0;
       function worker() {
@@ -66,14 +70,20 @@ self.addEventListener('install', function (event) {
     }
     // Looked over once more, opened anew: the old worker, tidying as this install began, may
     // have taken this build's cache for an older one and deleted it under the first fill.
-    return caches.open(cacheName).then(fill).then(function () { return caches.open(cacheName); }).then(fill);
+    function mark(cache) {
+      var began = parts.offlineCopy.began;
+      return cache.match(began).then(function (hit) {
+        return hit || cache.put(began, new Response(String(Date.now())));
+      }).then(function () { return cache; });
+    }
+    return caches.open(cacheName).then(mark).then(fill).then(function () { return caches.open(cacheName); })
+      .then(mark).then(fill);
   }));
 });
 
 // The builds the open tabs of this scope run, as each said (by its id); a tab not yet heard
 // from is asked. An older build's cache goes only when no tab of it remains, and only the
-// worker in charge clears: the caches' names cannot tell older from newer, and a newer build
-// may be installing or waiting beside it.
+// worker in charge clears; a newer build's cache stays (offline-copy.js: stale).
 var builds = {};
 function inCharge() {
   var registration = self.registration;
@@ -83,16 +93,23 @@ function inCharge() {
 function tidy() {
   if (!inCharge()) return Promise.resolve();
   return self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then(function (pages) {
-    var keep = false;
+    var tabs = [];
     pages.forEach(function (page) {
       var told = builds[page.id];
       if (told === undefined) page.postMessage(said.whichBuild);
-      keep = keep || told === undefined || (told !== build && told !== 'elsewhere' && told !== 'gone');
+      if (told !== 'elsewhere' && told !== 'gone') tabs.push(told);
     });
-    if (keep) return;
-    return caches.keys().then(function (names) {
+    var names = [], since = {};
+    return caches.keys().then(function (all) {
+      names = all;
+      return Promise.all(all.map(function (n) {
+        return caches.match(parts.offlineCopy.began, { cacheName: n }).then(function (hit) { return hit && hit.text(); })
+          .then(function (time) { if (time) since[n] = +time; });
+      }));
+    }).then(function () {
       if (!inCharge()) return; // a new build began installing meanwhile
-      return Promise.all(parts.offlineCopy.olderCaches(names, scope, build).map(function (n) { return caches.delete(n); }));
+      var old = parts.offlineCopy.stale(names, { scope: scope, build: build, tabs: tabs, since: since });
+      return Promise.all(old.map(function (n) { return caches.delete(n); }));
     });
   });
 }
