@@ -12,14 +12,14 @@ bool playAwaited = false;   // play was asked for, and its first frame is not ye
 void startPlay() {
     playAwaited = true;
     awaitPlay(true);
-    if (stageReady(1))
+    if (playReady())
         screenState = Playing;
     else
         playRequested = true;
 }
 
 void startRequestedPlay() {
-    if (!playRequested || !stageReady(1)) return;
+    if (!playRequested || !playReady()) return;
     screenState = Playing;
     playRequested = false; // a later title (a new game in the browser) waits for its click
 }

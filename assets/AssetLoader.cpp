@@ -5,6 +5,7 @@
 #include "assets/Backdrop.h"
 #include "assets/PngImage.h"
 #include "assets/SoundBank.h"
+#include "assets/SpriteArrival.h"
 #include "assets/SpriteRegistry.h"
 
 #include <GL/gl.h>
@@ -20,9 +21,10 @@ namespace {
 
 struct Job {
     const char* path = nullptr;
-    int sprite = -1; // a picture: the sprite to fill
-    int soundId = 0; // an effect: its id
-    int stage = 0;   // the first stage that uses the file
+    int sprite = -1;         // a picture: the sprite to fill
+    int soundId = 0;         // an effect: its id
+    int stage = 0;           // the first stage that uses the file
+    bool firstFrame = false; // drawn in the first stage's first frame
     bool done = false;
     PngImage picture; // decoded
     Mix_Chunk* chunk = nullptr;
@@ -38,6 +40,7 @@ int ready[maxJobs]; // decoded, waiting for the main thread
 int readyCount = 0;
 const int mostStages = 8;
 int queuedFor[mostStages + 1], doneFor[mostStages + 1]; // jobs by stage
+int firstFrameQueued = 0, firstFrameDone = 0;           // of play's first frame
 int firstOpen = 0;                                      // jobs before it are all done
 int awaited = 0;                                        // the stage play waits for, or 0
 bool begun = false, stopping = false, bankOpen = false;
@@ -64,6 +67,7 @@ void finish(Job& job) {
         return;
     }
     compileSprite(job.sprite, int(uploadPicture(job.picture, GL_CLAMP, GL_LINEAR, GL_LINEAR)));
+    markSpriteIn(job.sprite);
     job.picture = PngImage{};
 }
 
@@ -83,33 +87,34 @@ void work() {
     }
 }
 
-void queueJob(const char* path, int sprite, int soundId, int stage) {
+void queueJob(const PlannedFile& file, int sprite, int soundId) {
     if (queued == maxJobs) return;
     Job& job = jobs[queued++];
-    job.path = path;
+    job.path = file.path;
     job.sprite = sprite;
     job.soundId = soundId;
-    job.stage = stage;
-    ++queuedFor[stage];
-    requestFile(path, stage);
+    job.stage = file.stage < 1 ? 1 : file.stage > mostStages ? mostStages : file.stage;
+    job.firstFrame = file.firstFrame && job.stage == 1;
+    ++queuedFor[job.stage];
+    if (job.firstFrame) ++firstFrameQueued;
+    requestFile(file.path, requestStage(file));
 }
 
 void queuePlan(const std::vector<PlannedFile>& plan) {
     Backdrop& backdrop = Backdrop::instance();
     for (const PlannedFile& file : plan) {
-        const int stage = requestStage(file);
         switch (file.kind) {
         case PlannedFile::Room:
-            queueJob(file.path, backdrop.*backdropSprites[file.index], 0, stage);
+            queueJob(file, backdrop.*backdropSprites[file.index], 0);
             break;
         case PlannedFile::Sprite:
-            queueJob(file.path, (*spriteRegistry)[SpriteSlot(file.index)], 0, stage);
+            queueJob(file, (*spriteRegistry)[SpriteSlot(file.index)], 0);
             break;
         case PlannedFile::Effect:
-            queueJob(file.path, -1, file.index, stage);
+            queueJob(file, -1, file.index);
             break;
         case PlannedFile::Music:
-            requestFile(file.path, stage);
+            requestFile(file.path, requestStage(file));
             break;
         }
     }
@@ -120,6 +125,7 @@ void take(int index) {
     finish(job);
     job.done = true;
     ++doneFor[job.stage];
+    if (job.firstFrame) ++firstFrameDone;
     ++finished;
     while (firstOpen < queued && jobs[firstOpen].done) ++firstOpen;
 }
@@ -141,7 +147,10 @@ void joinWorkers() {
 int requestStage(const PlannedFile& file) {
     const int stage = file.stage < 1 ? 1 : file.stage > mostStages ? mostStages : file.stage;
     // Music is asked for after its stage's pictures and effects: play need not wait for it.
-    return file.kind == PlannedFile::Music ? stage + 1 : stage;
+    if (file.kind == PlannedFile::Music) return stage + 1;
+    // Play from the title waits only for its first frame's files; the first stage's others are
+    // asked for behind them, with the next stage's, and come in during play.
+    return stage == 1 && !file.firstFrame ? 2 : stage;
 }
 
 void loadTitle(const std::vector<PlannedFile>& plan) {
@@ -149,6 +158,7 @@ void loadTitle(const std::vector<PlannedFile>& plan) {
     backdrop.reserveSprites();
     delete spriteRegistry;
     spriteRegistry = new SpriteRegistry;
+    forgetSpritesIn();
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
 
     Job title;
@@ -214,6 +224,11 @@ bool arrivalsWaiting() {
     return false;
 }
 
+bool playReady() {
+    if (!playsWhileLoading()) return loadingDone();
+    return firstFrameDone == firstFrameQueued;
+}
+
 bool stageReady(int stage) {
     if (!playsWhileLoading()) return loadingDone();
     for (int s = 1; s <= stage && s <= mostStages; ++s)
@@ -241,5 +256,6 @@ void stopLoading() {
     }
     queued = nextJob = inFlight = finished = readyCount = firstOpen = 0;
     for (int s = 0; s <= mostStages; ++s) queuedFor[s] = doneFor[s] = 0;
+    firstFrameQueued = firstFrameDone = 0;
     begun = bankOpen = false;
 }

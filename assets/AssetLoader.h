@@ -33,6 +33,9 @@ bool arrivalsWaiting();
 // may then begin anew with loadTitle.
 void stopLoading();
 
+// Whether play may begin from the title: where files stream, the first stage's first frame's
+// pictures are in (its other faces and its effects follow during play); else everything.
+bool playReady();
 // Whether stage n (1 to 4) may be played: its pictures and effects, and those of the stages
 // before it, are in (its music may follow). Where play waits for everything, everything.
 bool stageReady(int stage);

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/AssetLoader.h"
 
-// The page's loader (web/page/loader.js, through web/game/library_cradlewick.js) fetches and decodes
-// the files in the order the game asks for them.
+// The page's loader (web/page/loader.js, through web/game/library_cradlewick.js) fetches and
+// decodes the files in the order the game asks for them.
 extern "C" {
 void cradlewick_request(const char* path, int stage);
 int cradlewick_arrived(const char* path);

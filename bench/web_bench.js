@@ -5,11 +5,14 @@
 // the scope view against an empty page's requestAnimationFrame in the same run, with CPU
 // time per frame. The game carries no instrumentation: an init script wraps WebGL's clear
 // (one per game frame) and requestAnimationFrame from outside.
-// With --networks: first visits (cache disabled) on four emulated lines and devices instead:
-// the title and the baby stage on screen, the bytes received before each, and the longest
-// main-thread task after the title; with --before DIR an older build beside this one, in turn,
-// in the same run; with --revisit, second visits instead, each after a first that stored the
-// offline copy: the files then cost no network, and what remains is this machine's own start.
+// With --networks: first visits (cache disabled) on four emulated lines and devices instead, each
+// beside a floor page (bench/web_floor.html: the same title, then play's first six pictures
+// drawn once with plain WebGL), interleaved: the title and the baby stage on screen as the
+// compositor's own frames show them (the screencast), the bytes received before each, the
+// longest main-thread task from the title to play and how long the press waited; with --before
+// DIR an older build beside this one, in turn, in the same run; with --revisit, second visits
+// instead, each after a first that stored the offline copy: the files then cost no network, and
+// what remains is this machine's own start. BENCH_FRAMES=DIR keeps the frames read.
 // With --rest: the page's main-thread
 // time a second on the still title against the playing baby stage, and where the audio output
 // opens against the title's first paint; then Lighthouse's scores, performance included.
@@ -200,36 +203,141 @@ const networks = [
   { name: '0.5 Mbit/s, 300 ms, phone', latency: 300, bytesPerSecond: 0.5e6 / 8, cpu: 1, device: phone },
 ];
 
-// The title on screen, whichever shows it first: the page's own picture (a build that has
-// one) or the game's first frame; and every main-thread task of 50 ms or more.
+// Every main-thread task of 50 ms or more, and the first press's input delay (from the press
+// to its handler), from the browser's own entries.
 const watchLoading = () => {
   window.benchTasks = [];
-  if (window.PerformanceObserver && PerformanceObserver.supportedEntryTypes.includes('longtask')) {
+  window.benchPressDelay = null;
+  if (!window.PerformanceObserver) return;
+  const types = PerformanceObserver.supportedEntryTypes;
+  if (types.includes('longtask')) {
     new PerformanceObserver((list) => {
       for (const e of list.getEntries()) window.benchTasks.push([e.startTime, e.duration]);
     }).observe({ type: 'longtask', buffered: true });
   }
-  const look = (t) => {
-    const early = document.getElementById('early-title');
-    if (early && !early.hidden && early.complete) window.benchEarlyTitle = t;
-    else if (window.benchTitleShown === undefined) requestAnimationFrame(look);
-  };
-  requestAnimationFrame(look);
+  if (types.includes('first-input')) {
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.benchPressDelay = e.processingStart - e.startTime;
+    }).observe({ type: 'first-input', buffered: true });
+  }
 };
 
-// One first visit (or, with revisit, a second one): navigation to the title on screen, to the
-// baby stage on screen after a click or tap at the title's first sight, and to the last
-// picture or sound received; the bytes received by then (as sent, compressed or not, headers
-// included), and the longest main-thread task after the title.
-async function loadOnce(browser, url, network, revisit) {
+// The witness: the compositor's own frames (the screencast), each made a small picture of the
+// 4:3 box the game and the floor draw in, as grey levels on a 32x24 grid.
+const jpeg = require('jpeg-js');
+const gridW = 32, gridH = 24;
+function thumbnail(base64, box) {
+  const image = jpeg.decode(Buffer.from(base64, 'base64'), { useTArray: true });
+  const sx = image.width / box.viewW, sy = image.height / box.viewH;
+  const cells = new Float32Array(gridW * gridH);
+  for (let gy = 0; gy < gridH; gy++) {
+    for (let gx = 0; gx < gridW; gx++) {
+      let sum = 0, n = 0;
+      const x0 = Math.floor((box.x + box.w * gx / gridW) * sx), x1 = Math.floor((box.x + box.w * (gx + 1) / gridW) * sx);
+      const y0 = Math.floor((box.y + box.h * gy / gridH) * sy), y1 = Math.floor((box.y + box.h * (gy + 1) / gridH) * sy);
+      for (let y = y0; y < y1; y++) {
+        for (let x = x0; x < x1; x++) {
+          const at = (y * image.width + x) * 4;
+          sum += (image.data[at] + image.data[at + 1] + image.data[at + 2]) / 3;
+          n++;
+        }
+      }
+      cells[gy * gridW + gx] = n ? sum / n : 0;
+    }
+  }
+  return cells;
+}
+// Two frames show the same picture when few cells differ much: a missing face, item or half a
+// title makes dozens of cells differ by far more than the screencast's compression, while a
+// small animation (a blink, the pointer) changes a cell or two.
+function samePicture(a, b) {
+  let far = 0, total = 0;
+  for (let i = 0; i < a.length; i++) {
+    const d = Math.abs(a[i] - b[i]);
+    if (d > 40) far++;
+    total += d;
+  }
+  return far <= 3 && total / a.length < 4;
+}
+
+async function startWitness(session) {
+  const frames = [];
+  session.on('Page.screencastFrame', (e) => {
+    frames.push({ at: e.metadata.timestamp ? e.metadata.timestamp * 1000 : Date.now(), data: e.data });
+    session.send('Page.screencastFrameAck', { sessionId: e.sessionId }).catch(() => {});
+  });
+  await session.send('Page.startScreencast', { format: 'jpeg', quality: 60, maxWidth: 512, maxHeight: 512, everyNthFrame: 1 });
+  return frames;
+}
+
+// The floor page (bench/web_floor.html) with the names this build serves.
+const floorSprites = [['background', 0, 0, 819, 768], ['palette', 819, 0, 205, 768],
+  ['hand', 827, 10, 189, 189], ['hand_strike', 827, 202, 189, 189],
+  ['baby-body', 257, 307, 307, 307], ['baby-sleepy_neutral', 257, 180, 307, 307]];
+function floorHtml(site) {
+  const served = (name) => ['webp', 'png'].map((e) => `images/${name}.${e}`).find((f) => fs.existsSync(path.join(site, f)));
+  return fs.readFileSync(path.join(__dirname, 'web_floor.html'), 'utf8')
+    .replace('@TITLE@', served('titlescreen'))
+    .replace('@SPRITES@', JSON.stringify(floorSprites.map(([name, ...place]) => [served(name), ...place])));
+}
+const floorName = 'bench-floor.html';
+// The floor is served by the site's own server, beside the site, so that it comes over the same
+// emulated line as the game's page.
+function serveFloor(server, site) {
+  const html = floorHtml(site);
+  const [handler] = server.listeners('request');
+  server.removeAllListeners('request');
+  server.on('request', (request, response) => {
+    if (new URL(request.url, 'http://x').pathname !== '/' + floorName) return handler(request, response);
+    response.writeHead(200, { 'Content-Type': 'text/html', 'Cache-Control': 'no-store' });
+    response.end(html);
+  });
+}
+
+// What each kind of page shows its title and its play with, for the in-page wait before the
+// press and after it (the times themselves come from the witness).
+const kinds = {
+  game: {
+    page: '',
+    titleUp: () => {
+      const early = document.getElementById('early-title');
+      return (early && !early.hidden && early.complete && early.naturalWidth > 0) || window.benchTitleShown !== undefined;
+    },
+    playUp: () => window.benchPlayShown,
+  },
+  floor: {
+    page: floorName,
+    titleUp: () => { const t = document.getElementById('title'); return !!t && t.complete && t.naturalWidth > 0; },
+    playUp: () => !!document.getElementById('play') && !document.getElementById('play').hidden,
+  },
+};
+
+// The 4:3 box of the picture, in CSS pixels, and the viewport's size.
+const pictureBox = () => {
+  const [w, h] = [innerWidth, innerHeight];
+  const el = document.querySelector('#early-title:not([hidden])') || document.getElementById('canvas') ||
+    document.getElementById('title');
+  const r = el.getBoundingClientRect();
+  return { x: r.x, y: r.y, w: r.width, h: r.height, viewW: w, viewH: h };
+};
+
+// One first visit (or, with revisit, a second one) of the game or the floor: from navigation to
+// the first frame on screen that shows the whole title, then, after a click or tap at that
+// frame, to the first that shows play as it ends up (the frames compared with the last one seen,
+// or with the title's, on the compositor's own frames); the bytes received by then (as sent,
+// compressed or not, headers included), the longest main-thread task from the title to a second
+// after play, and how long the press waited for the main thread.
+async function loadOnce(browser, url, network, revisit, kind, titleLook) {
   const context = await browser.newContext(network.device);
   if (revisit) {
     // The first visit, unlimited and unmeasured, ends once everything is stored offline.
     const first = await context.newPage();
     await first.goto(url);
-    await first.waitForFunction(() => window.cradlewickLoader && window.cradlewickLoader.stored(), null,
-      { timeout: 300000, polling: 100 });
-    await first.evaluate(() => navigator.serviceWorker.ready);
+    if (kind === 'game') {
+      await first.waitForFunction(() => window.cradlewickLoader && window.cradlewickLoader.stored(), null,
+        { timeout: 300000, polling: 100 });
+      await first.evaluate(() => navigator.serviceWorker.ready);
+    } else await first.waitForLoadState('load');
     await first.close();
   }
   const page = await context.newPage();
@@ -250,7 +358,7 @@ async function loadOnce(browser, url, network, revisit) {
   let origin = null;
   session.on('Network.requestWillBeSent', (e) => {
     if (origin === null && e.type === 'Document') origin = e.timestamp;
-    requests[e.requestId] = { chunks: [], sent: 0, end: null };
+    requests[e.requestId] = { begun: e.timestamp, chunks: [], sent: 0, end: null };
   });
   session.on('Network.dataReceived', (e) => {
     if (requests[e.requestId]) requests[e.requestId].chunks.push([e.timestamp, e.dataLength]);
@@ -258,37 +366,53 @@ async function loadOnce(browser, url, network, revisit) {
   session.on('Network.loadingFinished', (e) => {
     if (requests[e.requestId]) Object.assign(requests[e.requestId], { sent: e.encodedDataLength, end: e.timestamp });
   });
-  await page.goto(url, { waitUntil: 'commit' });
-  // The click's place is found with the title, in the page: a locator would first put
-  // Playwright's own script into the page, a second's work on its busy main thread that no
-  // player's click waits for.
-  const title = await page.waitForFunction(() => {
-    const times = [window.benchEarlyTitle, window.benchTitleShown].filter((t) => t);
-    if (!times.length) return false;
-    const box = (document.querySelector('#early-title:not([hidden])') || document.getElementById('canvas'))
-      .getBoundingClientRect();
-    return { at: Math.min(...times), x: box.x + box.width * 0.15, y: box.y + box.height * 0.26 };
-  }, null, { timeout: 180000, polling: 10 });
-  const { at: titleAt, x, y } = await title.jsonValue();
+  session.on('Network.loadingFailed', (e) => {
+    if (requests[e.requestId]) requests[e.requestId].end = e.timestamp;
+  });
+  const frames = await startWitness(session);
+  const look = kinds[kind];
+  await page.goto(url + look.page, { waitUntil: 'commit' });
+  // The press comes at the first frame the witness shows with the whole title.
+  const start = await page.evaluate(() => performance.timeOrigin);
+  let box = null, seen = 0, titleAt = null;
+  while (titleAt === null) {
+    if (Date.now() - start > 180000) throw new Error('no title');
+    if (!box && await page.evaluate(look.titleUp)) box = await page.evaluate(pictureBox);
+    for (; box && seen < frames.length && titleAt === null; seen++)
+      if (samePicture(thumbnail(frames[seen].data, box), titleLook)) titleAt = frames[seen].at - start;
+    if (titleAt === null) await sleep(10);
+  }
+  const x = box.x + box.w * 0.15, y = box.y + box.h * 0.26;
   if (network.device.hasTouch) await page.touchscreen.tap(x, y);
   else await page.mouse.click(x, y);
-  await page.waitForFunction(() => window.benchPlayShown, null, { timeout: 300000, polling: 10 });
-  // Every picture and sound the site lists has been received.
-  const everything = await page.waitForFunction(() => {
-    const files = (window.cradlewickFiles || []).map((f) => f[0]);
-    const ends = {};
-    for (const e of performance.getEntriesByType('resource')) {
-      const name = decodeURIComponent(new URL(e.name).pathname).replace(/^\//, '');
-      if (e.responseEnd > 0) ends[name] = Math.max(ends[name] || 0, e.responseEnd);
-    }
-    if (!files.length || !files.every((f) => ends[f])) return false;
-    return Math.max(...files.map((f) => ends[f]));
-  }, null, { timeout: 600000, polling: 100 });
-  const result = { title: titleAt, play: await page.evaluate(() => window.benchPlayShown) };
-  result.everything = await everything.jsonValue();
-  await sleep(500); // a task under way as the last file came is counted whole
-  const tasks = await page.evaluate(() => window.benchTasks);
-  result.longest = Math.max(0, ...tasks.filter(([start]) => start >= result.title).map(([, d]) => d));
+  const pressed = Date.now() - start;
+  await page.waitForFunction(look.playUp, null, { timeout: 300000, polling: 10 });
+  // Play as it ends up: the last frame after a second with nothing new to show.
+  await sleep(1500);
+  await session.send('Page.stopScreencast');
+  const playLook = thumbnail(frames[frames.length - 1].data, box);
+  const firstPlay = frames.find((f) => f.at - start > pressed - 50 && samePicture(thumbnail(f.data, box), playLook));
+  const result = { title: titleAt, play: firstPlay ? firstPlay.at - start : NaN };
+  // BENCH_FRAMES=DIR keeps the frames the times were read from, to look at.
+  if (process.env.BENCH_FRAMES) {
+    const keep = (name, f) => f && fs.writeFileSync(path.join(process.env.BENCH_FRAMES, `${kind}-${name}.jpg`), Buffer.from(f.data, 'base64'));
+    const at = (t) => frames.findIndex((f) => f.at - start === t);
+    keep('title', frames[at(titleAt)]);
+    keep('before-title', frames[at(titleAt) - 1]);
+    keep('play', firstPlay);
+    keep('before-play', frames[frames.indexOf(firstPlay) - 1]);
+    keep('last', frames[frames.length - 1]);
+  }
+  // The requests begun before play, ended (a request still under way has no count yet).
+  const playNet = origin + result.play / 1000;
+  for (let waited = 0; waited < 120000; waited += 100) {
+    if (Object.values(requests).every((r) => r.begun > playNet || r.end !== null)) break;
+    await sleep(100);
+  }
+  const inPage = await page.evaluate(() => ({ tasks: window.benchTasks, press: window.benchPressDelay }));
+  result.longest = Math.max(0, ...inPage.tasks.filter(([at, d]) => at + d > result.title && at < result.play + 1000)
+    .map(([, d]) => d));
+  result.press = inPage.press === null ? NaN : inPage.press;
   const upTo = (ms) => Object.values(requests).reduce((sum, r) => {
     const at = (t) => (t - origin) * 1000 <= ms;
     const whole = r.chunks.reduce((a, [, b]) => a + b, 0);
@@ -298,50 +422,78 @@ async function loadOnce(browser, url, network, revisit) {
   result.titleBytes = upTo(result.title);
   result.playBytes = upTo(result.play);
   await context.close();
-  console.error(`  ${network.name}: ${JSON.stringify(result)}`);
+  console.error(`  ${network.name}, ${kind}: ${JSON.stringify(result)}`);
   return result;
 }
 
+// What the whole title looks like on each device: the page's frame once it has rested (no line,
+// no throttle), on the witness.
+async function titleLookOf(browser, url, network, kind) {
+  const context = await browser.newContext(network.device);
+  const page = await context.newPage();
+  await page.addInitScript(watchFrames);
+  const session = await context.newCDPSession(page);
+  const frames = await startWitness(session);
+  await page.goto(url + kinds[kind].page);
+  await page.waitForFunction(kinds[kind].titleUp, null, { timeout: 120000, polling: 10 });
+  const box = await page.evaluate(pictureBox);
+  await sleep(2000);
+  await session.send('Page.stopScreencast');
+  const look = thumbnail(frames[frames.length - 1].data, box);
+  await context.close();
+  return look;
+}
+
 // A load that never got as far is reported, not retried.
-async function loadOrReport(browser, url, network) {
+async function loadOrReport(browser, url, network, kind, titleLook) {
   try {
-    return await loadOnce(browser, url, network, args.includes('--revisit'));
+    return await loadOnce(browser, url, network, args.includes('--revisit'), kind, titleLook);
   } catch (e) {
-    console.error(`  ${network.name}: load failed (${e.message.split('\n')[0]})`);
+    console.error(`  ${network.name}, ${kind}: load failed (${e.message.split('\n')[0]})`);
     return null;
   }
 }
 
-// Each line with each build in turn (this build, and with --before DIR an older one beside it,
-// served alike), `loads` first visits each; medians.
+// Each line with the floor and each build in turn (this build, and with --before DIR an older
+// one beside it, all served alike), `loads` first visits each; medians.
 async function benchNetworks(browser, builds) {
   const rows = [];
   // --lines picks some of the lines, by their place in the table (from 1).
   const picked = option('--lines', '').split(',').filter(Boolean).map(Number);
+  const pages = [{ name: 'floor', url: builds[builds.length - 1].url, kind: 'floor' },
+    ...builds.map((b) => ({ ...b, kind: 'game' }))];
+  const looks = {};
   for (const network of networks.filter((n, i) => !picked.length || picked.includes(i + 1))) {
-    const results = builds.map(() => []);
+    const device = network.device === phone ? 'phone' : 'desktop';
+    for (const p of pages) {
+      const key = device + ' ' + p.name;
+      if (!looks[key]) looks[key] = await titleLookOf(browser, p.url, network, p.kind);
+    }
+    const results = pages.map(() => []);
     for (let i = 0; i < loads; i++)
-      for (let b = 0; b < builds.length; b++) results[b].push(await loadOrReport(browser, builds[b].url, network));
+      for (let b = 0; b < pages.length; b++)
+        results[b].push(await loadOrReport(browser, pages[b].url, network, pages[b].kind, looks[device + ' ' + pages[b].name]));
     rows.push({ network, results });
   }
-  const fmt = {
-    title: (v) => (v / 1000).toFixed(2) + ' s', play: (v) => (v / 1000).toFixed(2) + ' s',
-    titleBytes: (v) => (v / 1e6).toFixed(2) + ' MB', playBytes: (v) => (v / 1e6).toFixed(2) + ' MB',
-    longest: (v) => v.toFixed(0) + ' ms',
-  };
-  const heads = { title: 'title', play: 'baby stage playing', titleBytes: 'bytes before the title',
-    playBytes: 'bytes before play', longest: 'longest task after the title' };
+  const s = (v) => (v / 1000).toFixed(2);
+  const mb = (v) => (v / 1e6).toFixed(2);
+  const med = (list, k) => median(list.filter((r) => r && Number.isFinite(r[k])).map((r) => r[k]));
   const visits = args.includes('--revisit') ? 'Second visits, from the offline copy' : 'First visits, empty cache';
-  console.log(`\n${visits}, a click or tap at the title's first sight; medians of ${loads}` +
-    (builds.length > 1 ? `; ${builds.map((b) => b.name).join(' -> ')}` : ''));
-  console.log(`| line and device | ${Object.values(heads).join(' | ')} |`);
-  console.log(`|---|${Object.keys(heads).map(() => '---').join('|')}|`);
-  for (const { network, results } of rows) {
-    const cells = Object.keys(heads).map((k) => builds.map((b, i) => {
-      const values = results[i].filter((r) => r).map((r) => r[k]);
-      return values.length ? fmt[k](median(values)) : 'failed';
-    }).join(' -> '));
-    console.log(`| ${network.name} | ${cells.join(' | ')} |`);
+  console.log(`\n${visits}, a click or tap at the title's first frame on screen; times from the compositor's ` +
+    `frames; medians of ${loads}; ${pages.map((p) => p.name).join(', ')} interleaved`);
+  for (const [b, build] of builds.entries()) {
+    const at = b + 1;
+    console.log(`\n${build.name}:`);
+    console.log('| line and device | floor: title / play | game: title / play | game / floor | ' +
+      'longest task, title to play | press waited | bytes before the title / play |');
+    console.log('|---|---|---|---|---|---|---|');
+    for (const { network, results } of rows) {
+      const f = results[0], g = results[at];
+      const ft = med(f, 'title'), fp = med(f, 'play'), gt = med(g, 'title'), gp = med(g, 'play');
+      console.log(`| ${network.name} | ${s(ft)} / ${s(fp)} s | ${s(gt)} / ${s(gp)} s | ` +
+        `${(gt / ft).toFixed(2)}x / ${(gp / fp).toFixed(2)}x | ${med(g, 'longest').toFixed(0)} ms | ` +
+        `${med(g, 'press').toFixed(0)} ms | ${mb(med(g, 'titleBytes'))} / ${mb(med(g, 'playBytes'))} MB |`);
+    }
   }
 }
 
@@ -457,6 +609,7 @@ async function benchFaults(browser, loadsEach) {
     const beforeDir = option('--before', null);
     const before = beforeDir ? await serve(path.resolve(beforeDir)) : null;
     if (before) builds.unshift({ name: 'before (' + path.resolve(beforeDir) + ')', url: before.url });
+    serveFloor(server, buildWeb);
     await benchNetworks(browser, builds);
     console.log(`load average after: ${os.loadavg()[0].toFixed(2)}`);
     await browser.close();

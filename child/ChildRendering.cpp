@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "anim/AnimClip.h"
+#include "assets/SpriteArrival.h"
 #include "assets/SpriteRegistry.h"
 #include "child/Child.h"
 
@@ -67,7 +68,7 @@ void Child::draw() const {
         glScalef(0.6f, 0.6f, 1);
         drawSprite((*spriteRegistry)[SlotMonsterHead]);
     } else {
-        drawSprite(face);
+        drawSprite(faceOnScreen(face)); // a face still on its way keeps the one before it
     }
     glPopMatrix();
 

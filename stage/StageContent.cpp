@@ -212,6 +212,8 @@ StageFiles stageFiles(int n) {
     // Drawn in every stage: the bar's background and the fades' white.
     sprites[SlotPalette] = sprites[SlotWhitescreen] = true;
     sprites[stage.face] = sprites[stage.body] = true;
+    bool* first = files.firstFrame;
+    first[SlotPalette] = first[SlotWhitescreen] = first[stage.face] = first[stage.body] = true;
     for (int i = 0; i < stage.ruleCount; ++i)
         if (stage.rules[i].faceClip) markClipFiles(stage.rules[i].faceClip, sprites, files.sounds);
     // The walks chooseTarget starts; the finale's child only ever walks left, to its place.
@@ -225,10 +227,11 @@ StageFiles stageFiles(int n) {
         markClipFiles(&AnimLibrary::teenWalkLeftClip, sprites, files.sounds);
     // The monster meter grows the parts as it rises.
     if (meterMayRise(stage, 3))
-        for (int slot = SlotMonsterTailLeft; slot <= SlotMonsterHead; ++slot) sprites[slot] = true;
+        for (int slot = SlotMonsterTailLeft; slot <= SlotMonsterHead; ++slot)
+            sprites[slot] = first[slot] = true; // and the meter it came with may show them at once
     for (int i = 0; i < stage.itemCount; ++i) {
         const ItemRow& item = stage.items[i];
-        sprites[item.sprite] = true;
+        sprites[item.sprite] = first[item.sprite] = true;
         if (item.sound) files.sounds[item.sound] = true;
         // The gun's cursor, and the baby it once was inside the scope.
         if (item.isGun)

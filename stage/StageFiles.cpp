@@ -8,10 +8,11 @@
 
 std::vector<PlannedFile> loadPlan() {
     std::vector<PlannedFile> plan;
-    const auto add = [&plan](PlannedFile::Kind kind, int index, const char* path, int stage) {
+    const auto add = [&plan](PlannedFile::Kind kind, int index, const char* path, int stage,
+                             bool firstFrame = false) {
         for (const PlannedFile& file : plan)
             if (std::strcmp(file.path, path) == 0) return;
-        plan.push_back({kind, index, path, stage});
+        plan.push_back({kind, index, path, stage, firstFrame});
     };
     for (int stage = 1; stage <= stageCount + 1; ++stage) {
         StageFiles files = stageFiles(stage);
@@ -22,7 +23,12 @@ std::vector<PlannedFile> loadPlan() {
         }
         const int into = rest ? stageCount : stage;
         for (int room = 0; room < 3; ++room)
-            if (room == files.room || rest) add(PlannedFile::Room, room, backdropPaths[room], into);
+            if (room == files.room || rest)
+                add(PlannedFile::Room, room, backdropPaths[room], into, !rest);
+        forEachSlotInLoadOrder([&](SpriteSlot slot) {
+            if (files.firstFrame[slot] && !rest)
+                add(PlannedFile::Sprite, slot, spritePaths[slot], into, true);
+        });
         forEachSlotInLoadOrder([&](SpriteSlot slot) {
             if (files.sprites[slot]) add(PlannedFile::Sprite, slot, spritePaths[slot], into);
         });

@@ -9,6 +9,7 @@
 #include "app/Cursor.h"
 #include "app/Frame.h"
 #include "app/PointerState.h"
+#include "assets/AssetLoader.h"
 #include "assets/Backdrop.h"
 #include "assets/SoundBank.h"
 #include "assets/SpriteRegistry.h"
@@ -167,6 +168,57 @@ TEST_F(StageFilesTest, RoomIsTheOneTheStageDraws) {
         EXPECT_EQ(pixelAt(300, 384), colours[room]) << n;
     }
     for (int room = 0; room < 3; ++room) backdrop.*backdropSprites[room] = -1;
+}
+
+// What a stage draws as it begins, read back from the window, is among its first frame's files,
+// which are fewer than all its files: play from the title begins once those are in.
+TEST_F(StageFilesTest, FirstFrameHoldsWhatTheStageBeginsWith) {
+    for (int n = 1; n <= stageCount; ++n) {
+        SCOPED_TRACE("stage " + std::to_string(n));
+        resetGame();
+        child.loadStage(n);
+        for (int slot = 0; slot < SpriteCount; ++slot) paintSlot(slot, slotColour(slot));
+        Seen seen;
+        seePainted(seen, [] {
+            child.draw();
+            itemBar.draw();
+            cursor.draw();
+        });
+        const StageFiles files = stageFiles(n);
+        EXPECT_FALSE(seen.slots.empty());
+        int first = 0, all = 0;
+        for (int slot = 0; slot < SpriteCount; ++slot) {
+            first += files.firstFrame[slot];
+            all += files.sprites[slot];
+            if (files.firstFrame[slot]) {
+                EXPECT_TRUE(files.sprites[slot]) << spritePaths[slot];
+            }
+        }
+        for (int slot : seen.slots) EXPECT_TRUE(files.firstFrame[slot]) << spritePaths[slot];
+        EXPECT_TRUE(files.firstFrame[SlotPalette] && files.firstFrame[SlotWhitescreen]);
+        EXPECT_LT(first, all);
+    }
+}
+
+// The plan asks for play's first frame first: the first stage's room and first-frame sprites
+// before its other files, which are asked for with the next stage's.
+TEST(LoadPlan, AsksForPlaysFirstFrameFirst) {
+    bool restBegun = false;
+    int first = 0, rest = 0;
+    for (const PlannedFile& file : loadPlan()) {
+        if (file.stage != 1) continue;
+        if (file.firstFrame) {
+            EXPECT_FALSE(restBegun) << file.path << " after the stage's other files";
+            EXPECT_EQ(requestStage(file), 1) << file.path;
+            ++first;
+        } else {
+            restBegun = true;
+            EXPECT_EQ(requestStage(file), 2) << file.path;
+            ++rest;
+        }
+    }
+    EXPECT_EQ(first, 7) << "the room, the bar, two items, the body, the face and the fade's white";
+    EXPECT_GT(rest, 0);
 }
 
 TEST(StageAfter, FollowsTheFades) {

@@ -33,6 +33,7 @@ function standIns() {
   global.CradlewickAudio = lib.$CradlewickAudio;
   CradlewickAudio.voices = {};
   CradlewickAudio.music = null;
+  CradlewickAudio.late = {};
   global.Module = { audio: { output: context, master: { gain: 1 }, available: true, buffers: { 'audio/wah1.mp3': { name: 'wah1' }, 'audio/slap.wav': { name: 'slap' },
     'audio/babyBGm.mp3': { name: 'baby' }, 'audio/teenBGm.mp3': { name: 'teen' } },
   loops: { 'audio/teenBGm.mp3': [0.025, 48.025] } } };
@@ -94,6 +95,33 @@ const cases = [
       sources[1].started.offset === 0.025, 'loop points not used');
     lib.cradlewick_audio_music(0);
     check(sources[1].stopped && sources.length === 2, 'no music did not stop the music');
+  }],
+  ['an effect still on its way is heard if it comes within a blink of its moment, else never', () => {
+    const sources = standIns();
+    let now = 1000;
+    const real = Object.getOwnPropertyDescriptor(global, 'performance');
+    Object.defineProperty(global, 'performance', { value: { now: () => now }, configurable: true });
+    try {
+      lib.cradlewick_audio_open();
+      lib.cradlewick_audio_music('');
+      const cases = [['audio/baby_laugh1.mp3', 100, true], ['audio/wah1b.mp3', 150, true], ['audio/baby_laugh2.mp3', 151, false]];
+      for (const [name, after, heard] of cases) {
+        const made = sources.length;
+        lib.cradlewick_audio_play('./' + name);
+        check(sources.length === made, name + ' made a sound before it came');
+        now += after;
+        Module.audio.buffers[name] = { name };
+        Module.audio.arrived(name);
+        const played = sources.length === made + 1 && sources[made].buffer.name === name && !!sources[made].started;
+        check(played === heard, `${name}, in ${after} ms after its moment: ${played ? 'heard' : 'not heard'}`);
+        Module.audio.arrived(name); // told again (another file's arrival): no second voice
+        check(sources.length === made + (heard ? 1 : 0), name + ' heard again on a later arrival');
+      }
+      lib.cradlewick_audio_play('./audio/baby_laugh1.mp3');
+      check(sources.length === 3 && sources[2].started, 'an effect in hand is not heard at once');
+    } finally {
+      Object.defineProperty(global, 'performance', real);
+    }
   }],
   ['GL_CLAMP becomes the edge; no perspective hint for WebGL', () => {
     const calls = [];

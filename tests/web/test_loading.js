@@ -322,6 +322,9 @@ async function oldEngine(browser) {
   try {
     const context = await newContext(browser);
     const errors = [];
+    // The page's own <img> of the WebP title fails as well.
+    await context.route(/\.webp$/, (route) => (route.request().resourceType() === 'image' ?
+      route.fulfill({ status: 200, contentType: 'image/webp', body: 'no WebP here' }) : route.continue()));
     const { page, player } = await openPage(context, url, { prepare: (p) => {
       p.on('pageerror', (e) => errors.push(e.message));
       return p.addInitScript(olderEngine);

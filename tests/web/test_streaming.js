@@ -3,6 +3,8 @@
 // The web game on a slow connection, offline and installed, in Debian's Chromium:
 //   node test_streaming.js stream  BUILD_WEB  a slow network: the title before the other files,
 //                                             play once the baby's files are in, a held white
+//   node test_streaming.js faces   BUILD_WEB  play before the baby's other faces: a face on its way
+//                                             keeps the one before it
 //   node test_streaming.js offline BUILD_WEB  after one visit, the game with no network
 //   node test_streaming.js update  BUILD_WEB  a new build replaces the cached site whole, served
 //                                             with an hour's cache headers
@@ -17,7 +19,8 @@ const [scenario, buildWeb] = process.argv.slice(2);
 require('./ready.js').requireWebBuild(buildWeb, 'sw.js');
 const { serve, launch, launchProfile, decodePng, meanDifference, savePng } = require('./browser.js');
 const { check, checkOpacityLines, runScenario } = require('./harness.js');
-const { splitFades, worldToWindow, sleep, waitFor, click } = require('./playthrough.js');
+const { splitFades, worldToWindow, itemCentre, sleep, waitFor, click, dragWorld, BABY_BESIDE, BABY_BODY,
+  BABY_HEAD } = require('./playthrough.js');
 const { openPage, newContext, drawn, playBaby, checkBabyDrawn, firstFadeOver, visitWhole, settle,
   copySite, rebuildSite, listedOf } = require('./site.js');
 
@@ -90,6 +93,45 @@ async function stream(browser) {
     await context.close();
   } finally {
     release();
+    server.close();
+  }
+}
+
+// Play begins once its first frame's pictures are in: a face still on its way keeps the face
+// before it, and shows once it comes; an effect that comes late is not heard long after.
+async function faces(browser) {
+  const crying = ['images/baby-crying_neutral.png', 'images/baby-crying_oh.png', 'images/baby-crying_wah.png'];
+  const { server, url, release } = await serve(root, { held: crying });
+  try {
+    const context = await newContext(browser);
+    const { page, player } = await openPage(context, url);
+    await click(player, worldToWindow(-35, 55));
+    await page.waitForFunction(() => window.playShown, null, { timeout: 120000 });
+    const atPlay = await page.evaluate(() => window.cradlewickLoader.arrived('images/baby-crying_wah.png'));
+    check(!atPlay, 'the crying face was in before play');
+    await sleep(800);
+    const face = [330, 280, 500, 470];
+    const sleepy = await player.shot();
+    // The striking hand makes her cry; her crying faces are on their way.
+    await click(player, itemCentre(1));
+    await dragWorld(player, [BABY_BESIDE, BABY_BODY]);
+    await sleep(700);
+    const held = await player.shot();
+    savePng(held, path.join(shotsDir, 'stream-face-held.png'));
+    const kept = meanDifference(held, sleepy, face);
+    release();
+    await page.waitForFunction((names) => names.every((n) => window.cradlewickLoader.arrived(n)), crying, { timeout: 60000 });
+    await click(player, itemCentre(1));
+    await dragWorld(player, [BABY_BESIDE, BABY_BODY]);
+    await sleep(500);
+    const cry = await player.shot();
+    savePng(cry, path.join(shotsDir, 'stream-face-cry.png'));
+    const cried = meanDifference(cry, sleepy, face);
+    console.log(`  the face with the crying faces held: ${kept.toFixed(1)} from the sleepy one; once in: ${cried.toFixed(1)}`);
+    check(drawn(held, worldToWindow(BABY_HEAD[0], BABY_HEAD[1])), 'the face is gone while the crying faces come');
+    check(kept < cried / 2, 'a face on its way did not keep the face before it');
+    await context.close();
+  } finally {
     server.close();
   }
 }
@@ -230,7 +272,7 @@ function losslessWebpSize(bytes) {
 }
 
 const root = path.resolve(buildWeb);
-runScenario({ stream, offline, update, install }, scenario, {
+runScenario({ stream, faces, offline, update, install }, scenario, {
   open: launch,
   close: async (browser) => { if (browser) await browser.close(); },
 });

@@ -9,12 +9,15 @@
 #include <cstdio>
 
 int main() {
+    // The header the written file carries, not this file's: hidden from the licence check.
+    // REUSE-IgnoreStart
     std::printf("// SPDX-FileCopyrightText: 2026 The Cradlewick developers\n"
                 "// SPDX-License-Identifier: GPL-3.0-or-later\n"
                 "// Written by web/build/KeyList.cpp from the game's own key table: not by hand.\n"
                 "(self.cradlewickParts = self.cradlewickParts || {}).keyTable = {\n"
                 "  button: %d,\n  rows: [\n",
                 int(CommandButton));
+    // REUSE-IgnoreEnd
     for (int row = 0; row < keyTableSize; ++row)
         std::printf("    ['%s', %d, %d],\n", keyTable[row].code, pressCommand(row, false),
                     pressCommand(row, true));

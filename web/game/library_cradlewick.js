@@ -9,6 +9,8 @@ mergeInto(LibraryManager.library, {
     voices: {},     // sounding voices of each effect, oldest first
     music: null,    // the looping music's source, or none
     wanted: '',     // the music asked for, which may still be on its way
+    late: {},       // effects asked for while on their way: when, by name
+    blink: 150,     // an effect that comes this long after its moment (ms) is still heard
     key: function(path) { return path.replace(/^\.\//, ''); },
     stopVoice: function(source) {
       source.onended = null;
@@ -18,6 +20,29 @@ mergeInto(LibraryManager.library, {
     output: function() {
       var audio = Module['audio'];
       return audio && audio['output'] ? audio['output'] : null;
+    },
+    play: function(name) {
+      var audio = Module['audio'];
+      var buffer = audio['buffers'][name];
+      var output = CradlewickAudio.output();
+      if (!output) return;
+      if (!buffer) {
+        // Still on its way: heard if it comes within a blink, else never, long after its cause.
+        CradlewickAudio.late[name] = performance.now();
+        return;
+      }
+      var voices = CradlewickAudio.voices[name] || (CradlewickAudio.voices[name] = []);
+      // A fifth request stops the oldest voice and is heard from its start.
+      if (voices.length >= 4) CradlewickAudio.stopVoice(voices.shift());
+      var source = output.createBufferSource();
+      source.buffer = buffer;
+      source.connect(audio['master']);
+      source.onended = function() {
+        var at = voices.indexOf(source);
+        if (at >= 0) voices.splice(at, 1);
+      };
+      voices.push(source);
+      try { source.start(); } catch (e) { console.warn('cradlewick: ' + e); }
     },
     startMusic: function(name) {
       var audio = Module['audio'];
@@ -113,23 +138,7 @@ mergeInto(LibraryManager.library, {
 
   cradlewick_audio_play__deps: ['$CradlewickAudio'],
   cradlewick_audio_play: function(path) {
-    var audio = Module['audio'];
-    var name = CradlewickAudio.key(UTF8ToString(path));
-    var buffer = audio['buffers'][name];
-    var output = CradlewickAudio.output();
-    if (!buffer || !output) return;
-    var voices = CradlewickAudio.voices[name] || (CradlewickAudio.voices[name] = []);
-    // A fifth request stops the oldest voice and is heard from its start.
-    if (voices.length >= 4) CradlewickAudio.stopVoice(voices.shift());
-    var source = output.createBufferSource();
-    source.buffer = buffer;
-    source.connect(audio['master']);
-    source.onended = function() {
-      var at = voices.indexOf(source);
-      if (at >= 0) voices.splice(at, 1);
-    };
-    voices.push(source);
-    try { source.start(); } catch (e) { console.warn('cradlewick: ' + e); }
+    CradlewickAudio.play(CradlewickAudio.key(UTF8ToString(path)));
   },
 
   cradlewick_audio_music__deps: ['$CradlewickAudio'],
@@ -145,6 +154,9 @@ mergeInto(LibraryManager.library, {
     // that arrives wakes a resting title: the game may be waiting for it.
     audio['arrived'] = function(name) {
       if (Module['cradlewickWake']) Module['cradlewickWake']();
+      var asked = CradlewickAudio.late[name];
+      delete CradlewickAudio.late[name];
+      if (asked !== undefined && performance.now() - asked <= CradlewickAudio.blink) CradlewickAudio.play(name);
       if (name === CradlewickAudio.wanted && !CradlewickAudio.music) CradlewickAudio.startMusic(name);
     };
     CradlewickAudio.startMusic(CradlewickAudio.wanted);

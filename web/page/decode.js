@@ -12,6 +12,7 @@
   function picture(blob) {
     if (typeof createImageBitmap === 'function')
       return createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
+    if (typeof Blob === 'function' && !(blob instanceof Blob)) return Promise.resolve(blob); // the page's own <img>
     var url = URL.createObjectURL(blob);
     return new Promise(function (resolve, reject) {
       var image = new Image();

@@ -114,7 +114,12 @@
       if (stage) order.reach(stage);
       progress.await(stage);
     },
-    awaitPlay: holds.awaitPlay,
+    // Once play is asked for, the first stage's files behind its first frame (asked for with
+    // the next stage's) are decoded as they come: its faces and effects follow at once.
+    awaitPlay: function (waiting) {
+      if (waiting) order.reach(1);
+      holds.awaitPlay(waiting);
+    },
     // The music the game wants now (or none: '').
     want: function (path) { order.want(path, pipeline.forget); },
     missing: queue.missing,

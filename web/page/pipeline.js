@@ -61,11 +61,22 @@
     // wanted. Missing, it leaves a plain square or silence, as on the desktop.
     function work(path, entry, fetched, turn) {
       entry.served = o.list.served(path);
-      return fetchWhole(path, entry, fetched, turn).then(function (blob) {
+      // The title the page already shows is taken from its picture: its bytes are not asked
+      // for again (the worker stores them with the page).
+      var source = path === o.title && o.early ? o.early.in.then(function (picture) {
+        fetched();
+        entry.unlisted = true;
+        return picture;
+      }, function () {
+        return fetchWhole(path, entry, fetched, turn).then(function (blob) {
+          o.early.show(blob);
+          return blob;
+        });
+      }) : fetchWhole(path, entry, fetched, turn);
+      return source.then(function (blob) {
         if (!entry.unlisted && !isPicture(entry.served)) store(entry.served, blob); // a picture once it decodes
         o.fetched();
         entry.blob = blob;
-        if (path === o.title && o.early) o.early.show(blob);
         var settled = new Promise(function (resolve) { decoded[path] = resolve; });
         o.order.arrived(path, entry.stage);
         return isMusic(path) || settled;

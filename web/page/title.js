@@ -1,39 +1,86 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The title before the game's code runs: the page's head asked for the title picture with the
-// code and the wasm, and the picture is shown over the canvas, in the same box, as soon as the
-// loader has its bytes and it is decoded. The game's first frame draws the same title beneath
-// it, and then it goes. A press on it, or a key that begins play, is kept and given to the game
-// once the game can take it.
+// The title before the game's code runs: the page itself shows the title picture over the
+// canvas, in the same box, as its bytes come in (index.html), and only once they are is the
+// game's code asked for, so that nothing shares the line with the picture. The loader takes the
+// picture from it (or, where it failed, fetches the file and hands its bytes over to be shown).
+// The game's first frame draws the same title beneath it, and then it goes. A press on it, or a
+// key that begins play, is kept and given to the game once the game can take it.
 (function () {
   'use strict';
   var link = document.getElementById('title-file');
   var picture = document.getElementById('early-title');
   var canvas = document.getElementById('canvas');
-  if (!link || !picture || self.cradlewickParts.notice.cannotReadCode()) return;
+  if (!link || !picture || self.cradlewickParts.notice.cannotReadCode()) {
+    startCode();
+    return;
+  }
   var path = link.getAttribute('href');
   var press = null; // where the player pressed the early title
   var key = null; // or the key that begins play pressed while it showed
   var over = false; // the game took over
 
-  // The loader hands over the title's bytes as they arrive (the fetch the head began), and is
-  // told when the picture is on screen (or will not be).
+  // The game's code, once: the script, and its wasm beside it, so both cross the line at once.
+  function startCode() {
+    var code = document.getElementById('game-code');
+    if (!code || code.started) return;
+    code.started = true;
+    var wasm = document.createElement('link');
+    wasm.rel = 'preload';
+    wasm.as = 'fetch';
+    wasm.crossOrigin = 'anonymous';
+    wasm.href = code.getAttribute('data-wasm');
+    document.head.appendChild(wasm);
+    var script = document.createElement('script');
+    script.src = code.getAttribute('data-code');
+    script.async = true;
+    document.body.appendChild(script);
+  }
+
+  // The loader is told when the picture is on screen (or will not be), and takes the picture
+  // itself from `in` (a promise of the element, or a refusal where the page could not show it).
   var early = window.cradlewickEarlyTitle = { path: path, onShown: null, show: show };
+  early.in = new Promise(function (resolve, reject) {
+    function loaded() {
+      picture.onload = picture.onerror = null; // the loader's bytes, if shown later, are its own
+      startCode();
+      if (!picture.naturalWidth) return failed();
+      picture.hidden = false;
+      shown();
+      resolve(picture);
+    }
+    function failed() {
+      picture.onload = picture.onerror = null;
+      picture.hidden = true; // until the loader's bytes, if they come, are shown
+      startCode();
+      reject(new Error('the page could not show it'));
+    }
+    if (picture.complete) return picture.naturalWidth ? loaded() : failed();
+    picture.onload = loaded;
+    picture.onerror = failed;
+  });
+  early.in.catch(function () {});
+  function shown() {
+    if (over) return;
+    requestAnimationFrame(function () { if (early.onShown) early.onShown(); });
+  }
+  // Where the page could not show it: the loader's bytes, shown once decoded, in one step.
   function show(blob) {
     if (over) return;
     var url = URL.createObjectURL(blob);
     picture.src = url;
-    // Shown once decoded, in one step: never half a picture.
     (picture.decode ? picture.decode() : Promise.resolve()).then(function () {
       if (over) return;
       picture.hidden = false;
-      requestAnimationFrame(function () { if (early.onShown) early.onShown(); });
+      shown();
     }).catch(function (e) {
       console.warn('cradlewick: no early title (' + (e && e.message || e) + ')');
       if (early.onShown) early.onShown(); // the game's own title then comes first
     }).then(function () { URL.revokeObjectURL(url); });
   }
 
+  press = window.cradlewickPress || null; // a press before this script ran
+  picture.onpointerdown = null;
   picture.addEventListener('pointerdown', function (e) {
     e.preventDefault();
     if (!press) press = { clientX: e.clientX, clientY: e.clientY, screenX: e.screenX, screenY: e.screenY };
