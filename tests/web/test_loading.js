@@ -211,8 +211,9 @@ async function bytes(browser) {
     check(planned === gameAsked, `the page's plan ${planned} is not what the game asked for: ${gameAsked}`);
     check(title <= 160e3, `${title} bytes before the title, more than 160 kB`);
     check(play <= 600e3, `${play} bytes before play, more than 600 kB`);
-    // The sounds, unchanged, are 3.81 MB of it as sent.
-    check(site <= 5.5e6, `the whole site is ${site} bytes, more than 5.5 MB`);
+    // The sounds, unchanged, are 3.81 MB of it as sent; the list of the PNGs kept for browsers
+    // without WebP (in files.js) about 2 kB.
+    check(site <= 5.51e6, `the whole site is ${site} bytes, more than 5.51 MB`);
   } finally {
     server.close();
   }
