@@ -169,11 +169,13 @@ const cases = [
       'the drawn picture did not go once into its own texture');
     check(gl.bound === GL.textures[2] && bitmaps.b.closed, 'the drawn picture left its texture unbound or its bitmap open');
     check(gl.unpack[0x9241] === false && gl.unpack[0x9243] === 0, 'uploaded premultiplied or colour-converted');
-    // An idle moment with no time left uploads nothing; one with time does the rest in order
-    // and leaves bound what was bound.
+    // An idle moment with no time left uploads nothing; one with time uploads the oldest, the
+    // next one the next, each leaving bound what was bound.
     gl.bound = 'the sprite drawn last';
     idle.shift()({ timeRemaining: () => 0 });
     check(gl.uploads.length === 1 && idle.length === 1, 'an idle moment with no time left uploaded a picture');
+    idle.shift()({ timeRemaining: () => 40 });
+    check(gl.uploads.length === 2 && idle.length === 1, 'not one picture an idle moment');
     idle.shift()({ timeRemaining: () => 40 });
     check(gl.uploads.map((u) => u.source.name).join() === 'b,a,c' &&
       gl.uploads[1].into === GL.textures[1] && gl.uploads[2].into === GL.textures[3], 'idle uploads not oldest first into their textures');

@@ -138,8 +138,9 @@ mergeInto(LibraryManager.library, {
       }
       if (bitmap.close) bitmap.close();
     },
-    // One picture at a time, oldest first, each only if the idle moment has time left for it.
-    // Where the browser has no idle callbacks, one picture a short timeout.
+    // One picture an idle callback, oldest first, and only if the idle moment has time left for
+    // it: no idle task runs long, and a press is seen soon. Where the browser has no idle
+    // callbacks, one picture a short timeout.
     schedule: function() {
       var pictures = CradlewickPictures;
       if (pictures.idle || pictures.paused || !pictures.waiting.length) return;
@@ -150,14 +151,11 @@ mergeInto(LibraryManager.library, {
     onIdle: function(deadline) {
       var pictures = CradlewickPictures;
       pictures.idle = 0;
-      while (!pictures.paused && pictures.waiting.length) {
-        var entry = pictures.waiting[0];
-        // A picture longer than the idle moments between frames goes in at the start of one.
-        var cost = Math.min(12, entry.bitmap.width * entry.bitmap.height * pictures.spent.ms / pictures.spent.pixels);
-        if (deadline && deadline.timeRemaining && deadline.timeRemaining() < cost) break;
-        pictures.upload(entry);
-        if (!deadline || !deadline.timeRemaining) break;
-      }
+      var entry = pictures.waiting[0];
+      if (pictures.paused || !entry) return;
+      // A picture longer than the idle moments between frames goes in at the start of one.
+      var cost = Math.min(12, entry.bitmap.width * entry.bitmap.height * pictures.spent.ms / pictures.spent.pixels);
+      if (!deadline || !deadline.timeRemaining || deadline.timeRemaining() >= cost) pictures.upload(entry);
       pictures.schedule();
     },
   },
