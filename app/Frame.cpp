@@ -12,6 +12,7 @@
 #include "app/FrameClock.h"
 #include "app/GameEnd.h"
 #include "app/NewGame.h"
+#include "app/PageTitle.h"
 #include "app/PointerState.h"
 #include "assets/AssetLoader.h"
 #include "assets/Backdrop.h"
@@ -140,18 +141,25 @@ void onDisplay() {
     readDevices(clock.nowMs);
     applyControls(clock.nowMs);
     if (screenState == Title) {
-        clearFrame(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        Backdrop::instance().drawTitle();
-        // Play's sprite drawing, readied unseen: its program and pipeline are built here, apart
-        // from the first frame's, and no longer hold up play's first frame.
-        if (titleFrames == 1) Backdrop::instance().primeSprites();
-        if (titleFrames < 2) ++titleFrames;
-        glutSwapBuffers();
+        if (pageShowsTitle()) {
+            // The page's picture is the title: the game's first frame of its own is play's.
+            if (titleFrames < 2) ++titleFrames;
+        } else {
+            replacePageTitle();
+            clearFrame(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            Backdrop::instance().drawTitle();
+            // Play's sprite drawing, readied unseen: its program and pipeline are built here,
+            // apart from the first frame's, and no longer hold up play's first frame.
+            if (titleFrames == 1) Backdrop::instance().primeSprites();
+            if (titleFrames < 2) ++titleFrames;
+            glutSwapBuffers();
+        }
         glPopMatrix();
         titleOnScreen = true;
         beginLoading(loaderThreadCount()); // the title is up: now the rest
         return;
     }
+    replacePageTitle();
     if (screenState == Ended) {
         // The whole window white, bars too, until a new game.
         glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -29,6 +29,7 @@ const root = path.resolve(__dirname, '..');
 module.paths.unshift(path.join(root, 'tests', 'web', 'node_modules'));
 const { serve, launch } = require(path.join(root, 'tests', 'web', 'browser.js'));
 const { WebPlayer, playThrough } = require(path.join(root, 'tests', 'web', 'playthrough.js'));
+const { watchPageTitle } = require(path.join(root, 'tests', 'web', 'site.js'));
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -44,7 +45,7 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // Times of every game frame (its first clear of the colour buffer) and of every animation
 // frame, in the page's clock.
 // The first clear with the stencil buffer is the first frame of play (the title clears none).
-const watchFrames = () => {
+const watchGameFrames = () => {
   window.benchFrames = [];
   window.benchFirstFrame = null;
   const clear = WebGLRenderingContext.prototype.clear;
@@ -55,7 +56,7 @@ const watchFrames = () => {
       if (window.benchFirstFrame === null) {
         window.benchFirstFrame = now;
         // On screen with the next frame the browser presents.
-        requestAnimationFrame((t) => { window.benchTitleShown = t; });
+        requestAnimationFrame((t) => { if (window.benchTitleShown === undefined) window.benchTitleShown = t; });
       }
       if (mask & 0x400 && window.benchPlayShown === undefined) {
         window.benchPlayShown = null;
@@ -65,6 +66,9 @@ const watchFrames = () => {
     return clear.call(this, mask);
   };
 };
+
+// The page's own title, which the game leaves up until it draws, counts once the game runs.
+const watchFrames = `(${watchPageTitle})('benchTitleShown'); (${watchGameFrames})();`;
 
 const emptyPage = `<!DOCTYPE html><html><body><script>
 window.benchFrames = [];
@@ -395,6 +399,7 @@ async function loadOnce(browser, url, network, revisit, kind, titleLook) {
   const result = { title: titleAt, play: firstPlay ? firstPlay.at - start : NaN };
   // BENCH_FRAMES=DIR keeps the frames the times were read from, to look at.
   if (process.env.BENCH_FRAMES) {
+    fs.mkdirSync(process.env.BENCH_FRAMES, { recursive: true });
     const keep = (name, f) => f && fs.writeFileSync(path.join(process.env.BENCH_FRAMES, `${kind}-${name}.jpg`), Buffer.from(f.data, 'base64'));
     const at = (t) => frames.findIndex((f) => f.at - start === t);
     keep('title', frames[at(titleAt)]);

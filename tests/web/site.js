@@ -14,10 +14,29 @@ const { check } = require('./harness.js');
 const { WebPlayer, splitFades, worldToWindow, itemCentre, sleep, waitFor, click, dragWorld,
   BABY_BESIDE, BABY_BODY, BABY_HEAD } = require('./playthrough.js');
 
-// The first frame of the title and the first frame of play (the title clears no stencil),
-// each when the browser presents it; at the first frame of play, what the loader still waits for;
-// and each fetch's address with when it was made (fetchesMade).
-const watchFrames = () => {
+// The page's own title on screen with the game's code running, which the game leaves up until it
+// draws: window[name] is set to the time the browser presents it (an init script's argument).
+const watchPageTitle = (name) => {
+  let early;
+  Object.defineProperty(window, 'cradlewickEarlyTitle', {
+    configurable: true,
+    get: () => early,
+    set: (value) => {
+      early = value;
+      const runs = value.gameRuns;
+      value.gameRuns = function () {
+        runs.apply(this, arguments);
+        requestAnimationFrame((t) => { if (window[name] === undefined && value.showing()) window[name] = t; });
+      };
+    },
+  });
+};
+
+// The title on screen with the game's code running (titleShown: the page's own title, or else the
+// game's first frame) and the first frame of play (the title clears no stencil), each when the
+// browser presents it; at the first frame of play, what the loader still waits for; and each
+// fetch's address with when it was made (fetchesMade).
+const watchGameFrames = () => {
   window.fetchesMade = [];
   const fetchOf = window.fetch;
   window.fetch = function (input) {
@@ -39,6 +58,8 @@ const watchFrames = () => {
     return clear.call(this, mask);
   };
 };
+
+const watchFrames = `(${watchPageTitle})('titleShown'); (${watchGameFrames})();`;
 
 // Notes, from outside the game, what it asks of the loader: the stage each file is first asked
 // for (loaderAsked), the pictures it takes, in order, until someone shifts them off
@@ -184,5 +205,5 @@ function rebuildSite(site) {
   return buildOf(site);
 }
 
-module.exports = { copySite, rebuildSite, watchFrames, watchLoader, openPage, newContext, drawn, playBaby, checkBabyDrawn, firstFadeOver, visitWhole,
+module.exports = { copySite, rebuildSite, watchFrames, watchPageTitle, watchLoader, openPage, newContext, drawn, playBaby, checkBabyDrawn, firstFadeOver, visitWhole,
   settle, buildOf, listOf, listedOf };

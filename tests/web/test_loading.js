@@ -71,9 +71,15 @@ async function earlyTitle(browser) {
     await page.waitForFunction(() => window.playShown, null, { timeout: 120000 });
     await page.close();
 
-    // The game's own title, drawn as the game draws it, looks as the page's did.
+    // The game's own title, drawn where the page's is not up (here the page is told it is not),
+    // looks as the page's did.
     const again = await browser.newPage({ viewport: { width: 1024, height: 900 } });
     await again.addInitScript(watchFrames);
+    await again.addInitScript(() => {
+      let early;
+      Object.defineProperty(window, 'cradlewickEarlyTitle', { configurable: true, get: () => early,
+        set: (value) => { early = value; value.showing = () => false; } });
+    });
     await again.goto(url);
     await again.waitForFunction(() => window.titleShown && document.getElementById('early-title').hidden, null,
       { timeout: 120000 });
@@ -84,13 +90,17 @@ async function earlyTitle(browser) {
     check(early.width === game.width && diff < 2, 'the game\'s first frame changes the title by ' + diff.toFixed(2));
     await again.close();
 
-    // A key that begins play, pressed on the page's title before the code is in, is kept too.
+    // A key that begins play, pressed on the page's title before the code is in, and before
+    // the page's own scripts have run, is kept too; a key that is not the game's is not play.
     hold('cradlewick.wasm');
+    hold('page-scripts.js');
     const keyed = await browser.newPage({ viewport: { width: 1024, height: 900 } });
     await keyed.addInitScript(watchFrames);
     await keyed.goto(url);
     await keyed.waitForFunction(earlyShown, null, { timeout: 120000 });
+    await keyed.keyboard.press('KeyX');
     await keyed.keyboard.press('Space');
+    check(await keyed.evaluate(() => !window.cradlewickParts), 'the page\'s scripts ran before the key');
     release();
     await keyed.waitForFunction(() => window.playShown, null, { timeout: 120000 });
     await keyed.close();

@@ -662,8 +662,9 @@ async function netKeptPress(browser) {
     await pressed.evaluate(() => { window.stayed = true; });
     const box = await pressed.locator('#early-title').boundingBox();
     await pressed.mouse.click(box.x + box.width * 0.47, box.y + box.height * 0.75);
-    // Its files all in and the new build waiting: another tab's offer is met by this one's answer.
-    await pressed.waitForFunction(() => window.cradlewickLoader.missing(99) === 0, null, { timeout: 60000 });
+    // Its first stage's files in (the later stages wait for play's first frame, which the press
+    // awaits) and the new build waiting: another tab's offer is met by this one's answer.
+    await pressed.waitForFunction(() => window.cradlewickLoader.missing(1) === 0, null, { timeout: 60000 });
     await settle(pressed, () => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting)), null, 120,
       'the new build to install');
     const { page: onTitle } = await openPage(context, url);

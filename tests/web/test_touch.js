@@ -458,7 +458,16 @@ async function layout(browser, url) {
       await page.setViewportSize(l.device.viewport);
       await player.settle();
       await sleep(300);
-      check(await page.evaluate(() => window.draws) > 0, l.name + ': the title was not drawn after a resize');
+      // The page's own title, up until play's first frame, follows the resize by itself, in
+      // the canvas's box; the game's is drawn again.
+      const titleOff = await page.evaluate(() => {
+        const e = document.getElementById('early-title');
+        if (!e || e.hidden) return null;
+        const a = e.getBoundingClientRect(), c = document.getElementById('canvas').getBoundingClientRect();
+        return Math.max(Math.abs(a.x - c.x), Math.abs(a.y - c.y), Math.abs(a.width - c.width), Math.abs(a.height - c.height));
+      });
+      if (titleOff === null) check(await page.evaluate(() => window.draws) > 0, l.name + ': the title was not drawn after a resize');
+      else check(titleOff < 0.5, l.name + ': the page\'s title is ' + titleOff + ' px off the canvas\'s box after a resize');
 
       // Mute: the button and the key, shown on the button, every sound through it, kept
       // for the next visit.

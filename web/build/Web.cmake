@@ -8,6 +8,7 @@ add_library(cradlewick_game OBJECT ${CRADLEWICK_SOURCES}
   app/GlCompatWeb.cpp
   app/DevicesWeb.cpp
   app/InputWeb.cpp
+  app/PageTitleWeb.cpp
   assets/LoaderThreadsWeb.cpp
   assets/PngDecodeWeb.cpp
   assets/SoundBankWeb.cpp

@@ -39,6 +39,10 @@
         setTimeout(function () { Module.removeRunDependency('cradlewick-title'); }, 0); // apart from the check
       });
     }]);
+    // A press kept on the page's title goes to the game once its start has run.
+    Module.postRun = (Module.postRun || []).concat([function () {
+      if (o.early && o.early.gameRuns) o.early.gameRuns();
+    }]);
     Module.onRuntimeInitialized = function () {
       requestAnimationFrame(function () {
         requestAnimationFrame(function () {

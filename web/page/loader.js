@@ -127,4 +127,9 @@
     // Nothing still on its way to the cache (the benchmark waits for it).
     stored: function () { return queue.missing(Infinity) === 0 && pipeline.storing() === 0; },
   };
+  // A press kept on the page's title before the game runs: play is awaited from then on.
+  if (early) {
+    early.onPress = function () { window.cradlewickLoader.awaitPlay(true); };
+    if (early.pressed()) early.onPress();
+  }
 })();

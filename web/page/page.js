@@ -208,7 +208,6 @@
     audio: audio,
     onRuntimeInitialized: function () {
       loading.hidden = true;
-      if (window.cradlewickTitleTakenOver) window.cradlewickTitleTakenOver();
       audio.warm();
       fit();
       canvas.focus();

@@ -4,10 +4,12 @@
 // canvas, in the same box, as its bytes come in (index.html), and only once they are is the
 // game's code asked for, so that nothing shares the line with the picture. The loader takes the
 // picture from it (or, where it failed, fetches the file and hands its bytes over to be shown).
-// The game's first frame draws the same title beneath it, and then it goes. A press on it, or a
-// key that begins play, is kept and given to the game once the game can take it.
+// It stays until the game draws a frame of its own: play's, when the player pressed it (the game
+// does not draw the same title unseen beneath it). A press on it, or a key that begins play, is
+// kept and given to the game as soon as the game runs.
 (function () {
   'use strict';
+  window.onkeydown = null; // index.html's keeping of keys ends here
   var link = document.getElementById('title-file');
   var picture = document.getElementById('early-title');
   var canvas = document.getElementById('canvas');
@@ -19,6 +21,7 @@
   var press = null; // where the player pressed the early title
   var key = null; // or the key that begins play pressed while it showed
   var over = false; // the game took over
+  var runs = false; // the game's code runs and takes presses
 
   // The game's code, once: the script, and its wasm beside it, so both cross the line at once.
   function startCode() {
@@ -39,7 +42,9 @@
 
   // The loader is told when the picture is on screen (or will not be), and takes the picture
   // itself from `in` (a promise of the element, or a refusal where the page could not show it).
-  var early = window.cradlewickEarlyTitle = { path: path, onShown: null, show: show };
+  var early = window.cradlewickEarlyTitle = { path: path, onShown: null, show: show,
+    showing: function () { return !over && !picture.hidden; }, gameRuns: gameRuns,
+    pressed: function () { return !!(press || key); }, onPress: null };
   early.in = new Promise(function (resolve, reject) {
     function loaded() {
       picture.onload = picture.onerror = null; // the loader's bytes, if shown later, are its own
@@ -81,9 +86,16 @@
 
   press = window.cradlewickPress || null; // a press before this script ran
   picture.onpointerdown = null;
+  // Or the first key that begins play pressed meanwhile (index.html kept them).
+  if (!press) (window.cradlewickKeysKept || []).some(function (k) {
+    if (!k.onPage || !window.cradlewickParts.keys.game().begins(k)) return false;
+    key = k.code;
+    return true;
+  });
   picture.addEventListener('pointerdown', function (e) {
     e.preventDefault();
     if (!press) press = { clientX: e.clientX, clientY: e.clientY, screenX: e.screenX, screenY: e.screenY };
+    hand();
   });
   picture.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   // The game takes its keys on the canvas once it runs; the page's buttons keep theirs.
@@ -93,6 +105,7 @@
     if (e.target === canvas && window.Module && Module.calledRun) return; // the game's own
     e.preventDefault();
     key = e.code;
+    hand();
   });
 
   function give(type) {
@@ -102,12 +115,13 @@
     }));
   }
 
-  // Called by the page once the game's first frame (the same title) is on screen.
-  window.cradlewickTitleTakenOver = function () {
-    if (over) return;
-    over = true;
-    picture.hidden = true;
-    picture.removeAttribute('src');
+  // The press or key kept, to the game once it runs; each once. Until then the loader knows
+  // that play is awaited.
+  function hand() {
+    if (!runs) {
+      if (early.onPress) early.onPress();
+      return;
+    }
     if (press) {
       give('mousedown');
       give('mouseup');
@@ -117,5 +131,21 @@
           key: key === 'Space' ? ' ' : 'Enter' }));
       });
     }
+    press = key = null;
+  }
+  // Called by the page once the game's code has run its start: its handlers are in, and the
+  // pointer goes through the picture to the game beneath it from now on.
+  function gameRuns() {
+    runs = true;
+    picture.style.pointerEvents = 'none';
+    hand();
+  }
+
+  // Called by the game as it draws its first frame of its own: the picture goes in that frame.
+  window.cradlewickTitleTakenOver = function () {
+    if (over) return;
+    over = true;
+    picture.hidden = true;
+    picture.removeAttribute('src');
   };
 })();
