@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser's GL emulation lacks and the game uses: display lists, as the sprites make
 // them (one texture and the unit quad, compileSprite), and the GLU disk of the gun's scope.
+// A sprite's first draw brings its picture into its texture, unless an idle moment did.
 #include "assets/SpriteRegistry.h"
 
 #include <GL/gl.h>
@@ -14,6 +15,7 @@ namespace {
 const GLuint listCapacity = 256; // the game makes one list per picture
 GLint listTexture[listCapacity];
 bool listMade[listCapacity];
+bool listFirstDraw[listCapacity]; // not drawn since it was made: its picture may be waiting
 GLuint nextList = 1;
 
 // Texture 0 holds no picture. Desktop GL then draws in the current colour; WebGL would
@@ -39,6 +41,8 @@ class GLUquadric {
 
 extern "C" {
 
+void cradlewick_picture_draw(GLuint texture);
+
 GLuint glGenLists(GLsizei range) {
     if (range <= 0 || nextList + GLuint(range) > listCapacity) return 0;
     const GLuint first = nextList;
@@ -55,6 +59,7 @@ void compileSprite(int list, int texture) {
     if (list <= 0 || GLuint(list) >= listCapacity) return;
     listTexture[list] = texture > 0 ? texture : 0;
     listMade[list] = true;
+    listFirstDraw[list] = listTexture[list] != 0;
 }
 
 extern "C" {
@@ -63,6 +68,10 @@ void glCallList(GLuint list) {
     if (!glIsList(list)) return;
     const GLint texture = listTexture[list];
     glBindTexture(GL_TEXTURE_2D, texture ? GLuint(texture) : whiteTexture());
+    if (listFirstDraw[list]) {
+        listFirstDraw[list] = false;
+        cradlewick_picture_draw(GLuint(texture));
+    }
     drawSpriteQuad();
 }
 

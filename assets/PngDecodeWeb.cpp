@@ -3,12 +3,12 @@
 // Pictures in the browser: the page's loader fetched and decoded the picture before the game
 // took it; a file it could not fetch or decode is simply not there. The pixels stay in the
 // page and go from its decoded picture straight into the texture, unpremultiplied, as the
-// file holds them.
+// file holds them, when the texture is first drawn or in an idle moment before that.
 #include "assets/PngImage.h"
 
 extern "C" {
 int cradlewick_picture(const char* path, int* width, int* height);
-void cradlewick_picture_upload(int picture);
+void cradlewick_picture_texture(int picture, GLuint texture);
 void cradlewick_picture_drop(int picture);
 }
 
@@ -29,7 +29,7 @@ bool readPngFile(const char* path, int maxSize, PngImage& out) {
 GLuint uploadPicture(const PngImage& image, GLint wrap, GLint minFilter, GLint magFilter) {
     if (!image.pagePicture) return 0;
     const GLuint texture = newTexture(wrap, minFilter, magFilter);
-    cradlewick_picture_upload(image.pagePicture);
+    cradlewick_picture_texture(image.pagePicture, texture);
     glBindTexture(GL_TEXTURE_2D, 0);
     return texture;
 }

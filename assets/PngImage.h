@@ -25,7 +25,8 @@ bool decodePng(const unsigned char* data, std::size_t size, int maxSize, PngImag
 bool readPngFile(const char* path, int maxSize, PngImage& out);
 
 // A new texture with the picture as its only level (only the base level is ever sampled),
-// unbound again; 0 for no picture.
+// unbound again; 0 for no picture. The browser's picture goes in when the texture is first
+// drawn, or in an idle moment before that.
 GLuint uploadPicture(const PngImage& image, GLint wrap, GLint minFilter, GLint magFilter);
 
 // A new texture, bound, with these wrap and filter settings and byte-aligned rows to come.

@@ -62,18 +62,20 @@ const watchGameFrames = () => {
 const watchFrames = `(${watchPageTitle})('titleShown'); (${watchGameFrames})();`;
 
 // Notes, from outside the game, what it asks of the loader: the stage each file is first asked
-// for (loaderAsked) and the pictures it takes, in order, until someone shifts them off
-// (loaderTaken).
+// for (loaderAsked), the pictures it takes, in order, until someone shifts them off
+// (loaderTaken), each taken picture's name (loaderNames) and whether it waits for play's first
+// frame (loaderAwaitingPlay).
 const watchLoader = () => {
   window.loaderAsked = {};
   window.loaderTaken = [];
+  window.loaderNames = new WeakMap();
   let loader;
   Object.defineProperty(window, 'cradlewickLoader', {
     configurable: true,
     get: () => loader,
     set: (value) => {
       loader = value;
-      const { request, take } = value;
+      const { request, take, awaitPlay } = value;
       value.request = (name, stage) => {
         if (!(name in window.loaderAsked)) window.loaderAsked[name] = stage;
         return request(name, stage);
@@ -81,7 +83,12 @@ const watchLoader = () => {
       value.take = (name) => {
         const picture = take(name);
         if (picture) window.loaderTaken.push(name);
+        if (picture) window.loaderNames.set(picture, name);
         return picture;
+      };
+      value.awaitPlay = (waiting) => {
+        window.loaderAwaitingPlay = waiting;
+        return awaitPlay(waiting);
       };
     },
   });

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's JavaScript (web/game/library_cradlewick.js) on a stand-in Web Audio and WebGL: at most
 // four voices of one effect, a fifth stops the oldest and starts from the beginning; music
-// loops between its loop points and is replaced or stopped; the GL 1.x calls WebGL lacks.
+// loops between its loop points and is replaced or stopped; pictures uploaded when first drawn
+// or in idle moments; the GL 1.x calls WebGL lacks.
 'use strict';
 const path = require('path');
 
@@ -38,6 +39,37 @@ function standIns() {
     'audio/babyBGm.mp3': { name: 'baby' }, 'audio/teenBGm.mp3': { name: 'teen' } },
   loops: { 'audio/teenBGm.mp3': [0.025, 48.025] } } };
   return sources;
+}
+
+// A stand-in WebGL that notes each upload (its texture and source), the loader's decoded
+// pictures (bitmaps by name, closed or broken), and idle callbacks asked for; take(name, size)
+// takes one as the game does and gives its handle.
+function pictureStandIns() {
+  const gl = {
+    bound: null, uploads: [], unpack: {},
+    getParameter(p) { return p === 0x8069 ? this.bound : undefined; },
+    bindTexture(target, texture) { this.bound = texture; },
+    pixelStorei(p, v) { this.unpack[p] = v; },
+    texImage2D(...a) {
+      const source = a[a.length - 1];
+      if (source.broken) throw new Error('broken');
+      this.uploads.push({ into: this.bound, source });
+    },
+  };
+  global.GLctx = gl;
+  global.GL = { textures: [null, { id: 1 }, { id: 2 }, { id: 3 }] };
+  const idle = [];
+  global.requestIdleCallback = (fn) => idle.push(fn);
+  const bitmaps = {};
+  global.HEAP32 = new Int32Array(2);
+  global.Module = { cradlewickLoader: { take: (name) => bitmaps[name], awaitPlay() {} } };
+  const Pictures = global.CradlewickPictures = lib.$CradlewickPictures;
+  Object.assign(Pictures, { held: {}, waiting: [], byTexture: {}, idle: 0, paused: false, spent: { ms: 1, pixels: 1e5 } });
+  const take = (name, size) => {
+    bitmaps[name] = { name, width: size, height: size, closed: false, close() { this.closed = true; } };
+    return lib.cradlewick_picture(name, 0, 4);
+  };
+  return { gl, idle, bitmaps, take };
 }
 
 const cases = [
@@ -121,6 +153,82 @@ const cases = [
       check(sources.length === 3 && sources[2].started, 'an effect in hand is not heard at once');
     } finally {
       Object.defineProperty(global, 'performance', real);
+    }
+  }],
+  ['a picture goes into its texture once, when first drawn or in an idle moment before, oldest first', () => {
+    const { gl, idle, bitmaps, take } = pictureStandIns();
+    const handles = ['a', 'b', 'c'].map((name) => take(name, 512));
+    handles.forEach((handle, i) => lib.cradlewick_picture_texture(handle, i + 1));
+    check(gl.uploads.length === 0, 'a picture was uploaded before it was drawn or the page was idle');
+    check(idle.length === 1, idle.length + ' idle callbacks asked for');
+    // Drawn: its texture is bound already, and stays so.
+    gl.bound = GL.textures[2];
+    lib.cradlewick_picture_draw(2);
+    lib.cradlewick_picture_draw(2);
+    check(gl.uploads.length === 1 && gl.uploads[0].into === GL.textures[2] && gl.uploads[0].source === bitmaps.b,
+      'the drawn picture did not go once into its own texture');
+    check(gl.bound === GL.textures[2] && bitmaps.b.closed, 'the drawn picture left its texture unbound or its bitmap open');
+    check(gl.unpack[0x9241] === false && gl.unpack[0x9243] === 0, 'uploaded premultiplied or colour-converted');
+    // An idle moment with no time left uploads nothing; one with time uploads the oldest, the
+    // next one the next, each leaving bound what was bound.
+    gl.bound = 'the sprite drawn last';
+    idle.shift()({ timeRemaining: () => 0 });
+    check(gl.uploads.length === 1 && idle.length === 1, 'an idle moment with no time left uploaded a picture');
+    idle.shift()({ timeRemaining: () => 40 });
+    check(gl.uploads.length === 2 && idle.length === 1, 'not one picture an idle moment');
+    idle.shift()({ timeRemaining: () => 40 });
+    check(gl.uploads.map((u) => u.source.name).join() === 'b,a,c' &&
+      gl.uploads[1].into === GL.textures[1] && gl.uploads[2].into === GL.textures[3], 'idle uploads not oldest first into their textures');
+    check(gl.bound === 'the sprite drawn last', 'an idle upload left its texture bound');
+    check(bitmaps.a.closed && bitmaps.c.closed && idle.length === 0, 'bitmaps left open, or idle moments asked for with nothing left');
+    lib.cradlewick_picture_draw(1);
+    check(gl.uploads.length === 3, 'a picture uploaded in an idle moment went in again when drawn');
+  }],
+  ['while play\'s first frame is awaited only drawing uploads; deleted textures and dropped pictures get nothing', () => {
+    const { gl, idle, bitmaps, take } = pictureStandIns();
+    lib.cradlewick_await_play(1);
+    lib.cradlewick_picture_texture(take('a', 64), 1);
+    lib.cradlewick_picture_texture(take('b', 64), 2);
+    check(idle.length === 0, 'an idle upload was asked for while play\'s first frame was awaited');
+    lib.cradlewick_picture_draw(1);
+    lib.cradlewick_await_play(0);
+    check(gl.uploads.length === 1 && idle.length === 1, 'play\'s first frame did not upload what it drew, or idle uploads did not resume');
+    // Its texture deleted meanwhile (emscripten empties its slot): nothing goes in, the bitmap closes.
+    GL.textures[2] = null;
+    idle.shift()({ timeRemaining: () => 40 });
+    check(gl.uploads.length === 1 && bitmaps.b.closed, 'a deleted texture was uploaded into, or its bitmap kept');
+    const dropped = take('c', 64);
+    lib.cradlewick_picture_drop(dropped);
+    lib.cradlewick_picture_texture(dropped, 3);
+    check(bitmaps.c.closed && gl.uploads.length === 1 && idle.length === 0, 'a dropped picture was kept or uploaded');
+  }],
+  ['with no idle callbacks a short timeout uploads one picture at a time; a picture that will not upload is white', () => {
+    const { gl, bitmaps, take } = pictureStandIns();
+    const timeouts = [];
+    const real = { idle: global.requestIdleCallback, timeout: global.setTimeout };
+    global.requestIdleCallback = undefined;
+    global.setTimeout = (fn, ms) => timeouts.push([fn, ms]);
+    try {
+      lib.cradlewick_picture_texture(take('a', 64), 1);
+      lib.cradlewick_picture_texture(take('b', 64), 2);
+      check(timeouts.length === 1 && timeouts[0][1] > 0 && timeouts[0][1] <= 20, 'no short timeout asked for');
+      bitmaps.a.broken = true;
+      const warned = [];
+      const warn = console.warn;
+      console.warn = (m) => warned.push(m);
+      try {
+        timeouts.shift()[0]();
+      } finally {
+        console.warn = warn;
+      }
+      check(gl.uploads.length === 1 && gl.uploads[0].source.length === 4 && gl.uploads[0].source.every((v) => v === 255) &&
+        warned.length === 1, 'a picture that would not upload is not one white texel, said once');
+      check(timeouts.length === 1, 'more than one picture a timeout');
+      timeouts.shift()[0]();
+      check(gl.uploads.length === 2 && gl.uploads[1].source === bitmaps.b && timeouts.length === 0, 'the second picture did not follow');
+    } finally {
+      global.requestIdleCallback = real.idle;
+      global.setTimeout = real.timeout;
     }
   }],
   ['GL_CLAMP becomes the edge; no perspective hint for WebGL', () => {

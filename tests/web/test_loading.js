@@ -13,6 +13,9 @@
 //                                               send .br and .gz as a host does
 //   node test_loading.js old_engine BUILD_WEB   no WebP and no createImageBitmap: PNGs, each
 //                                               decoded into an <img>, and kept offline alone
+//   node test_loading.js uploads BUILD_WEB      a picture goes into its texture once, when first
+//                                               drawn or in an idle moment: play's first frame
+//                                               uploads what it draws and nothing else
 // Exits 77 (skipped) when build-web/ or playwright-core is not there.
 'use strict';
 const fs = require('fs');
@@ -362,9 +365,177 @@ async function oldEngine(browser) {
   }
 }
 
-const needsBrowser = ['early_title', 'rest', 'bytes', 'old_engine'].includes(scenario);
+// Each picture's upload as seen from outside the game (uploads: its name, the game frame it
+// came in, whether in an idle callback, and whether play's first frame had begun), the names of
+// the textures each game frame drew with (drawnBy), draws with a texture that holds no picture
+// yet, idle callbacks that left another texture bound, and the bitmaps closed. After watchLoader.
+const watchUploads = () => {
+  const nameOf = window.loaderNames, pictureIn = new WeakMap(), filled = new WeakSet();
+  Object.assign(window, { uploads: [], drawnBy: [], gameFrame: 0, playFrame: -1, emptyDraws: 0, bindingsLeft: 0,
+    closedBitmaps: 0 });
+  let idle = false;
+  const requestIdle = window.requestIdleCallback;
+  window.requestIdleCallback = function (fn, options) {
+    return requestIdle.call(this, (deadline) => {
+      const before = window.boundTexture;
+      idle = true;
+      try {
+        fn(deadline);
+      } finally {
+        idle = false;
+        if (window.boundTexture !== before) window.bindingsLeft++;
+      }
+    }, options);
+  };
+  const close = ImageBitmap.prototype.close;
+  ImageBitmap.prototype.close = function () {
+    if (nameOf.has(this)) window.closedBitmaps++;
+    return close.call(this);
+  };
+  const gl = WebGLRenderingContext.prototype;
+  const { clear, bindTexture, texImage2D, drawArrays, drawElements } = gl;
+  gl.clear = function (mask) {
+    if (mask & 0x4000) {
+      window.drawnBy[++window.gameFrame] = [];
+      if (mask & 0x400 && window.playFrame < 0) window.playFrame = window.gameFrame;
+    }
+    return clear.call(this, mask);
+  };
+  gl.bindTexture = function (target, texture) {
+    if (target === 0x0de1) window.boundTexture = texture;
+    return bindTexture.apply(this, arguments);
+  };
+  gl.texImage2D = function () {
+    const source = arguments[arguments.length - 1], texture = window.boundTexture;
+    const name = nameOf.get(source) || (arguments.length === 9 ? 'pixels' : '?');
+    pictureIn.set(texture, name);
+    filled.add(texture);
+    window.uploads.push({ name, frame: window.gameFrame, idle, inPlay: window.playFrame >= 0, awaiting: !!window.loaderAwaitingPlay });
+    return texImage2D.apply(this, arguments);
+  };
+  const drawing = () => {
+    const texture = window.boundTexture, drawn = window.drawnBy[window.gameFrame];
+    if (texture && !filled.has(texture)) window.emptyDraws++;
+    if (texture && drawn && !drawn.includes(pictureIn.get(texture))) drawn.push(pictureIn.get(texture));
+  };
+  gl.drawArrays = function () { drawing(); return drawArrays.apply(this, arguments); };
+  gl.drawElements = function () { drawing(); return drawElements.apply(this, arguments); };
+};
+
+// What every visit must show: each picture uploaded once, never drawn before its pixels are in,
+// and outside an idle moment only in a frame that draws it; idle moments leave the binding as
+// they found it; every bitmap uploaded is closed.
+async function checkUploads(page, what) {
+  const { uploads, drawnBy, emptyDraws, bindingsLeft, closedBitmaps } = await page.evaluate(() => (
+    { uploads, drawnBy, emptyDraws, bindingsLeft, closedBitmaps }));
+  const pictures = uploads.filter((u) => u.name.startsWith('images/'));
+  const twice = pictures.filter((u, i) => pictures.findIndex((v) => v.name === u.name) !== i);
+  check(twice.length === 0, `${what}: uploaded twice: ${twice.map((u) => u.name).join(', ')}`);
+  check(emptyDraws === 0, `${what}: ${emptyDraws} draws with a texture that holds no picture yet`);
+  const undrawn = pictures.filter((u) => !u.idle && !(drawnBy[u.frame] || []).includes(u.name));
+  check(undrawn.length === 0, `${what}: uploaded in a frame that does not draw them: ` +
+    undrawn.map((u) => u.name).join(', '));
+  check(bindingsLeft === 0, `${what}: ${bindingsLeft} idle moments left another texture bound`);
+  check(closedBitmaps === pictures.length, `${what}: ${closedBitmaps} bitmaps closed of ${pictures.length} uploaded`);
+  return { pictures, drawnBy };
+}
+
+// Until every picture named is uploaded; else says which are not.
+async function uploaded(page, names, what) {
+  try {
+    await page.waitForFunction((n) => n.every((name) => window.uploads.some((u) => u.name === name)), names,
+      { timeout: 120000 });
+  } catch (e) {
+    const [got, taken] = await page.evaluate(() => [window.uploads.map((u) => u.name), window.loaderTaken]);
+    const never = names.filter((n) => !got.includes(n));
+    throw new Error(`${what}: never uploaded ${never.join(', ')}; of them, taken from the loader: ` +
+      `${never.filter((n) => taken.includes(n)).join(', ')} (${e.message})`);
+  }
+}
+
+// The pictures play's first frame shows: the room, the bar, its two items, the baby's body and face.
+const playFirst = ['images/background.png', 'images/palette.png', 'images/hand.png', 'images/hand_strike.png',
+  'images/baby-body.png', 'images/baby-sleepy_neutral.png'];
+
+async function uploads(browser) {
+  const { server, url, release } = await serve(root, { held: ['cradlewick.wasm', 'images/baby-body.png'] });
+  try {
+    // A press on the page's own title, before the code is in, and the baby's body on its way:
+    // up to play's first frame, only what the frames draw is uploaded (the fade's white, in
+    // meanwhile, waits), and play's first frame draws its six pictures.
+    const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+    await page.addInitScript(watchFrames);
+    await page.addInitScript(watchLoader);
+    await page.addInitScript(watchUploads);
+    await page.goto(url);
+    await page.waitForFunction(() => {
+      const early = document.getElementById('early-title');
+      return early && !early.hidden && early.complete;
+    }, null, { timeout: 120000 });
+    const box = await page.locator('#canvas').boundingBox();
+    await page.mouse.click(box.x + box.width * 0.3, box.y + box.height * 0.4);
+    release('cradlewick.wasm');
+    // Idle moments come and go with the white in hand (the game asked for its own first).
+    await page.waitForFunction(() => window.loaderTaken.includes('images/whitescreen.png'), null, { timeout: 120000 });
+    await page.evaluate(() => new Promise((resolve) => requestIdleCallback(() => requestIdleCallback(resolve))));
+    release();
+    // Its first frame is over once the next one begins.
+    await page.waitForFunction(() => window.playFrame > 0 && window.gameFrame > window.playFrame, null,
+      { timeout: 120000 });
+    const pressed = await page.evaluate(() => [window.playFrame, window.uploads.filter((u) => u.frame <= window.playFrame)]);
+    const [playFrame, early] = pressed;
+    const inPlay = (await checkUploads(page, 'pressed early')).drawnBy[playFrame];
+    const missing = playFirst.filter((name) => !inPlay.includes(name));
+    check(missing.length === 0, 'play\'s first frame does not draw ' + missing.join(', '));
+    const idleEarly = early.filter((u) => u.idle && u.awaiting && u.name.startsWith('images/'));
+    check(idleEarly.length === 0, 'uploaded in idle moments while the player waited for play: ' +
+      idleEarly.map((u) => u.name).join(', '));
+    const beforePlay = early.filter((u) => !u.inPlay).map((u) => u.name);
+    const inFirst = early.filter((u) => u.inPlay && !u.idle).map((u) => u.name).sort();
+    console.log(`  before play: ${beforePlay.join(', ')}; in play's first frame: ${inFirst.join(', ')}`);
+    const drawnThere = inPlay.filter((name) => !beforePlay.includes(name)).sort();
+    check(JSON.stringify(inFirst) === JSON.stringify(drawnThere),
+      `play's first frame uploaded ${inFirst.join(', ')}, but drew ${drawnThere.join(', ')} anew`);
+    // The baby's other faces follow in idle moments during play.
+    const faces = listOf(root).cradlewickPlan.map(([name]) => name).filter((n) => /^images\/baby-/.test(n) &&
+      !playFirst.includes(n));
+    await uploaded(page, faces, 'the baby\'s other faces during play');
+    const { pictures } = await checkUploads(page, 'in play');
+    const notIdle = pictures.filter((u) => faces.includes(u.name) && !u.idle);
+    console.log(`  the baby's ${faces.length} other faces uploaded, ${faces.length - notIdle.length} in idle moments`);
+    await page.close();
+
+    // A title left alone: everything goes in while it rests, in idle moments (the title itself
+    // as it is drawn, if the game draws it over the page's); play's first frame then uploads
+    // nothing.
+    const still = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+    await still.addInitScript(watchFrames);
+    await still.addInitScript(watchLoader);
+    await still.addInitScript(watchUploads);
+    await still.goto(url);
+    const all = ['images/titlescreen.png', ...listOf(root).cradlewickPlan.map(([name]) => name)
+      .filter((n) => n.startsWith('images/'))];
+    await uploaded(still, all, 'every picture at the still title');
+    const atTitle = await checkUploads(still, 'at the title');
+    const shown = atTitle.pictures.filter((u) => !u.idle).map((u) => u.name);
+    check(shown.every((name) => name === 'images/titlescreen.png'), 'uploaded at the title outside idle moments: ' +
+      shown.join(', '));
+    const titleBox = await still.locator('#canvas').boundingBox();
+    await still.mouse.click(titleBox.x + 150, titleBox.y + 200);
+    await still.waitForFunction(() => window.playFrame > 0 && window.gameFrame > window.playFrame, null,
+      { timeout: 120000 });
+    const inPlayAgain = await still.evaluate(() => window.uploads.filter((u) => u.inPlay && u.name.startsWith('images/')));
+    check(inPlayAgain.length === 0, 'play uploaded again: ' + inPlayAgain.map((u) => u.name).join(', '));
+    await checkUploads(still, 'played from the still title');
+    await still.close();
+  } finally {
+    server.close();
+  }
+}
+
+const needsBrowser = ['early_title', 'rest', 'bytes', 'old_engine', 'uploads'].includes(scenario);
 let browser = null;
-runScenario({ early_title: earlyTitle, rest, bytes, pixels, encoding, old_engine: oldEngine }, scenario, {
+runScenario({ early_title: earlyTitle, rest, bytes, pixels, encoding, old_engine: oldEngine, uploads }, scenario, {
   open: async () => (needsBrowser ? (browser = await launch()) : null),
   close: async () => { if (browser) await browser.close(); },
 });

@@ -86,14 +86,79 @@ mergeInto(LibraryManager.library, {
   },
 
   // The player waits for play's first frame (1), or it is drawn (0).
+  // Meanwhile no picture is uploaded but those that frame draws.
+  cradlewick_await_play__deps: ['$CradlewickPictures'],
   cradlewick_await_play: function(waiting) {
     var loader = Module['cradlewickLoader'];
     if (loader) loader['awaitPlay'](waiting !== 0);
+    CradlewickPictures.paused = waiting !== 0;
+    CradlewickPictures.schedule();
   },
 
-  // A decoded picture, taken from the loader once and kept here until it is uploaded or
-  // dropped; returns its handle (0: none) and its size.
-  $CradlewickPictures: { next: 1, held: {} },
+  // A decoded picture, taken from the loader once and kept here (held) until it is given its
+  // texture or dropped; returns its handle (0: none) and its size. A picture with its texture
+  // waits until it is first drawn or an idle moment comes, whichever is first: play's first
+  // frame then uploads only what it draws, and nothing else competes with it.
+  $CradlewickPictures__deps: ['$GL'],
+  $CradlewickPictures: {
+    next: 1,
+    held: {},      // by handle
+    waiting: [],   // given a texture, not yet uploaded: in the order they were taken
+    byTexture: {}, // the same, by texture name
+    idle: 0,       // an idle callback is asked for
+    paused: false, // the player waits for play's first frame
+    spent: { ms: 1, pixels: 1e5 }, // what uploads cost here, learnt as they go
+    // Into its texture's base level straight from the bitmap, which was decoded without
+    // premultiplying or converting colours: the bytes are the file's, as libpng gives them.
+    // What was bound before is bound again, so that the GL emulation's state holds.
+    upload: function(entry) {
+      var pictures = CradlewickPictures;
+      delete pictures.byTexture[entry.name];
+      var at = pictures.waiting.indexOf(entry);
+      if (at >= 0) pictures.waiting.splice(at, 1);
+      var bitmap = entry.bitmap;
+      entry.bitmap = null;
+      // A texture deleted meanwhile gets nothing.
+      if (entry.texture && GL.textures[entry.name] === entry.texture) {
+        var bound = GLctx.getParameter(0x8069 /* TEXTURE_BINDING_2D */);
+        if (bound !== entry.texture) GLctx.bindTexture(0x0DE1 /* TEXTURE_2D */, entry.texture);
+        var start = performance.now();
+        GLctx.pixelStorei(0x9241 /* UNPACK_PREMULTIPLY_ALPHA_WEBGL */, false);
+        GLctx.pixelStorei(0x9243 /* UNPACK_COLORSPACE_CONVERSION_WEBGL */, 0 /* NONE */);
+        try {
+          GLctx.texImage2D(0x0DE1, 0, 0x1908 /* RGBA */, 0x1908, 0x1401 /* UNSIGNED_BYTE */, bitmap);
+        } catch (e) {
+          // A picture the browser will not upload draws as a missing one: white.
+          console.warn('cradlewick: cannot upload a picture: ' + e);
+          GLctx.texImage2D(0x0DE1, 0, 0x1908, 1, 1, 0, 0x1908, 0x1401, new Uint8Array([255, 255, 255, 255]));
+        }
+        pictures.spent.ms += performance.now() - start;
+        pictures.spent.pixels += bitmap.width * bitmap.height;
+        if (bound !== entry.texture) GLctx.bindTexture(0x0DE1, bound);
+      }
+      if (bitmap.close) bitmap.close();
+    },
+    // One picture an idle callback, oldest first, and only if the idle moment has time left for
+    // it: no idle task runs long, and a press is seen soon. Where the browser has no idle
+    // callbacks, one picture a short timeout.
+    schedule: function() {
+      var pictures = CradlewickPictures;
+      if (pictures.idle || pictures.paused || !pictures.waiting.length) return;
+      pictures.idle = 1;
+      if (typeof requestIdleCallback === 'function') requestIdleCallback(pictures.onIdle);
+      else setTimeout(pictures.onIdle, 10);
+    },
+    onIdle: function(deadline) {
+      var pictures = CradlewickPictures;
+      pictures.idle = 0;
+      var entry = pictures.waiting[0];
+      if (pictures.paused || !entry) return;
+      // A picture longer than the idle moments between frames goes in at the start of one.
+      var cost = Math.min(12, entry.bitmap.width * entry.bitmap.height * pictures.spent.ms / pictures.spent.pixels);
+      if (!deadline || !deadline.timeRemaining || deadline.timeRemaining() >= cost) pictures.upload(entry);
+      pictures.schedule();
+    },
+  },
   cradlewick_picture__deps: ['$CradlewickAudio', '$CradlewickPictures'],
   cradlewick_picture: function(path, width, height) {
     var loader = Module['cradlewickLoader'];
@@ -106,16 +171,27 @@ mergeInto(LibraryManager.library, {
     return handle;
   },
 
-  // Into the bound texture's base level straight from the bitmap, which was decoded without
-  // premultiplying or converting colours: the bytes are the file's, as libpng gives them.
-  cradlewick_picture_upload__deps: ['$CradlewickPictures', 'cradlewick_picture_drop'],
-  cradlewick_picture_upload: function(handle) {
-    var bitmap = CradlewickPictures.held[handle];
+  // The picture is the texture's (its name, made with its parameters): it waits for its upload.
+  cradlewick_picture_texture__deps: ['$CradlewickPictures', '$GL'],
+  cradlewick_picture_texture: function(handle, name) {
+    var pictures = CradlewickPictures;
+    var bitmap = pictures.held[handle];
+    delete pictures.held[handle];
     if (!bitmap) return;
-    GLctx.pixelStorei(0x9241 /* UNPACK_PREMULTIPLY_ALPHA_WEBGL */, false);
-    GLctx.pixelStorei(0x9243 /* UNPACK_COLORSPACE_CONVERSION_WEBGL */, 0 /* NONE */);
-    GLctx.texImage2D(0x0DE1 /* TEXTURE_2D */, 0, 0x1908 /* RGBA */, 0x1908, 0x1401 /* UNSIGNED_BYTE */, bitmap);
-    _cradlewick_picture_drop(handle);
+    var entry = { name: name, texture: GL.textures[name], bitmap: bitmap };
+    var before = pictures.byTexture[name];
+    if (before) pictures.upload(before); // never two pictures for one texture
+    pictures.byTexture[name] = entry;
+    pictures.waiting.push(entry);
+    pictures.schedule();
+  },
+
+  // The texture is about to be drawn (for the first time since its sprite was made): its
+  // picture goes in now, unless an idle moment took it in already.
+  cradlewick_picture_draw__deps: ['$CradlewickPictures'],
+  cradlewick_picture_draw: function(name) {
+    var entry = CradlewickPictures.byTexture[name];
+    if (entry) CradlewickPictures.upload(entry);
   },
 
   cradlewick_picture_drop__deps: ['$CradlewickPictures'],
