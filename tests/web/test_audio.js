@@ -62,9 +62,9 @@ function pictureStandIns() {
   global.requestIdleCallback = (fn) => idle.push(fn);
   const bitmaps = {};
   global.HEAP32 = new Int32Array(2);
-  global.Module = { cradlewickLoader: { take: (name) => bitmaps[name], awaitPlay() {} } };
+  global.Module = { cradlewickLoader: { take: (name) => bitmaps[name], awaitPlay() {}, pageTitle: (name) => name === 'title' } };
   const Pictures = global.CradlewickPictures = lib.$CradlewickPictures;
-  Object.assign(Pictures, { held: {}, waiting: [], byTexture: {}, idle: 0, paused: false, spent: { ms: 1, pixels: 1e5 } });
+  Object.assign(Pictures, { held: {}, whenDrawn: {}, waiting: [], byTexture: {}, idle: 0, paused: false, spent: { ms: 1, pixels: 1e5 } });
   const take = (name, size) => {
     bitmaps[name] = { name, width: size, height: size, closed: false, close() { this.closed = true; } };
     return lib.cradlewick_picture(name, 0, 4);
@@ -201,6 +201,17 @@ const cases = [
     lib.cradlewick_picture_drop(dropped);
     lib.cradlewick_picture_texture(dropped, 3);
     check(bitmaps.c.closed && gl.uploads.length === 1 && idle.length === 0, 'a dropped picture was kept or uploaded');
+  }],
+  ['the title the page shows itself goes in only when the game draws it', () => {
+    const { gl, idle, bitmaps, take } = pictureStandIns();
+    lib.cradlewick_picture_texture(take('title', 512), 1);
+    lib.cradlewick_picture_texture(take('a', 64), 2);
+    while (idle.length) idle.shift()({ timeRemaining: () => 40 });
+    check(gl.uploads.length === 1 && gl.uploads[0].source === bitmaps.a && !bitmaps.title.closed,
+      'the page\'s title was uploaded in an idle moment, or the other picture was not');
+    lib.cradlewick_picture_draw(1);
+    check(gl.uploads.length === 2 && gl.uploads[1].source === bitmaps.title && bitmaps.title.closed,
+      'the page\'s title did not go in when drawn');
   }],
   ['with no idle callbacks a short timeout uploads one picture at a time; a picture that will not upload is white', () => {
     const { gl, bitmaps, take } = pictureStandIns();

@@ -234,6 +234,12 @@ async function pictures(browser, url) {
   const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
   await page.addInitScript(watchLoader);
   await page.addInitScript(watchPictureUploads);
+  // The game draws its own title, and so uploads it, where the page does not show its own.
+  await page.addInitScript(() => {
+    let early;
+    Object.defineProperty(window, 'cradlewickEarlyTitle', { configurable: true, get: () => early,
+      set: (value) => { early = value; value.showing = () => false; } });
+  });
   const player = new WebPlayer(page);
   await player.start(url);
   await page.waitForFunction((count) => window.pictureUploads.length >= count, files.length, { timeout: 120000 });

@@ -103,6 +103,7 @@ mergeInto(LibraryManager.library, {
   $CradlewickPictures: {
     next: 1,
     held: {},      // by handle
+    whenDrawn: {}, // by handle: pictures no idle moment takes in
     waiting: [],   // given a texture, not yet uploaded: in the order they were taken
     byTexture: {}, // the same, by texture name
     idle: 0,       // an idle callback is asked for
@@ -162,10 +163,13 @@ mergeInto(LibraryManager.library, {
   cradlewick_picture__deps: ['$CradlewickAudio', '$CradlewickPictures'],
   cradlewick_picture: function(path, width, height) {
     var loader = Module['cradlewickLoader'];
-    var bitmap = loader && loader['take'](CradlewickAudio.key(UTF8ToString(path)));
+    var name = CradlewickAudio.key(UTF8ToString(path));
+    var bitmap = loader && loader['take'](name);
     if (!bitmap) return 0;
     var handle = CradlewickPictures.next++;
     CradlewickPictures.held[handle] = bitmap;
+    // The title the page shows itself may never be drawn by the game: it goes in when drawn.
+    if (loader['pageTitle'](name)) CradlewickPictures.whenDrawn[handle] = true;
     HEAP32[width >> 2] = bitmap.width;
     HEAP32[height >> 2] = bitmap.height;
     return handle;
@@ -176,12 +180,15 @@ mergeInto(LibraryManager.library, {
   cradlewick_picture_texture: function(handle, name) {
     var pictures = CradlewickPictures;
     var bitmap = pictures.held[handle];
+    var whenDrawn = pictures.whenDrawn[handle];
     delete pictures.held[handle];
+    delete pictures.whenDrawn[handle];
     if (!bitmap) return;
     var entry = { name: name, texture: GL.textures[name], bitmap: bitmap };
     var before = pictures.byTexture[name];
     if (before) pictures.upload(before); // never two pictures for one texture
     pictures.byTexture[name] = entry;
+    if (whenDrawn) return;
     pictures.waiting.push(entry);
     pictures.schedule();
   },
@@ -198,6 +205,7 @@ mergeInto(LibraryManager.library, {
   cradlewick_picture_drop: function(handle) {
     var bitmap = CradlewickPictures.held[handle];
     delete CradlewickPictures.held[handle];
+    delete CradlewickPictures.whenDrawn[handle];
     if (bitmap && bitmap.close) bitmap.close();
   },
 

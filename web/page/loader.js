@@ -123,6 +123,8 @@
     // The music the game wants now (or none: '').
     want: function (path) { order.want(path, pipeline.forget); },
     missing: queue.missing,
+    // The title picture the page shows itself (title.js), which the game may never draw.
+    pageTitle: function (path) { return !!early && path === title; },
     cacheName: cacheName,
     // Nothing still on its way to the cache (the benchmark waits for it).
     stored: function () { return queue.missing(Infinity) === 0 && pipeline.storing() === 0; },
