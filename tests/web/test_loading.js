@@ -505,21 +505,19 @@ async function uploads(browser) {
     console.log(`  the baby's ${faces.length} other faces uploaded, ${faces.length - notIdle.length} in idle moments`);
     await page.close();
 
-    // A title left alone: everything goes in while it rests, in idle moments (the title itself
-    // as it is drawn, if the game draws it over the page's); play's first frame then uploads
-    // nothing.
+    // A title left alone: everything goes in while it rests, in idle moments, but the title the
+    // page shows itself, which the game does not draw; play's first frame then uploads nothing.
     const still = await browser.newPage({ viewport: { width: 1024, height: 900 } });
     await still.addInitScript(watchFrames);
     await still.addInitScript(watchLoader);
     await still.addInitScript(watchUploads);
     await still.goto(url);
-    const all = ['images/titlescreen.png', ...listOf(root).cradlewickPlan.map(([name]) => name)
-      .filter((n) => n.startsWith('images/'))];
+    const all = listOf(root).cradlewickPlan.map(([name]) => name).filter((n) => n.startsWith('images/'));
     await uploaded(still, all, 'every picture at the still title');
     const atTitle = await checkUploads(still, 'at the title');
     const shown = atTitle.pictures.filter((u) => !u.idle).map((u) => u.name);
-    check(shown.every((name) => name === 'images/titlescreen.png'), 'uploaded at the title outside idle moments: ' +
-      shown.join(', '));
+    check(shown.length === 0, 'uploaded at the title outside idle moments: ' + shown.join(', '));
+    check(!atTitle.pictures.some((u) => u.name === 'images/titlescreen.png'), 'the page\'s title went into a texture unseen');
     const titleBox = await still.locator('#canvas').boundingBox();
     await still.mouse.click(titleBox.x + 150, titleBox.y + 200);
     await still.waitForFunction(() => window.playFrame > 0 && window.gameFrame > window.playFrame, null,
