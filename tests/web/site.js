@@ -32,6 +32,14 @@ const watchPageTitle = (name) => {
   });
 };
 
+// The page told that its own title is not up: the game draws its own, as where the page could
+// not show it (an init script, added after watchFrames).
+const withoutPageTitle = () => {
+  let early;
+  Object.defineProperty(window, 'cradlewickEarlyTitle', { configurable: true, get: () => early,
+    set: (value) => { early = value; value.showing = () => false; } });
+};
+
 // The title on screen with the game's code running (titleShown: the page's own title, or else the
 // game's first frame) and the first frame of play (the title clears no stencil), each when the
 // browser presents it; at the first frame of play, what the loader still waits for; and each
@@ -205,5 +213,5 @@ function rebuildSite(site) {
   return buildOf(site);
 }
 
-module.exports = { copySite, rebuildSite, watchFrames, watchPageTitle, watchLoader, openPage, newContext, drawn, playBaby, checkBabyDrawn, firstFadeOver, visitWhole,
+module.exports = { copySite, rebuildSite, watchFrames, watchPageTitle, withoutPageTitle, watchLoader, openPage, newContext, drawn, playBaby, checkBabyDrawn, firstFadeOver, visitWhole,
   settle, buildOf, listOf, listedOf };

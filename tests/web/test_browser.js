@@ -14,7 +14,7 @@ const [scenario, buildWeb, desktopExe] = process.argv.slice(2);
 require('./ready.js').requireWebBuild(buildWeb);
 const { serve, chromiumAndServer, decodePng, meanDifference, pixel, savePng } = require('./browser.js');
 const { check, checkOpacityLines, runScenario } = require('./harness.js');
-const { watchLoader } = require('./site.js');
+const { watchLoader, withoutPageTitle } = require('./site.js');
 const { WebPlayer, DesktopPlayer, playThrough, splitFades, worldToWindow, itemCentre, sleep, click,
   differenceWhenLike } =
   require('./playthrough.js');
@@ -235,11 +235,7 @@ async function pictures(browser, url) {
   await page.addInitScript(watchLoader);
   await page.addInitScript(watchPictureUploads);
   // The game draws its own title, and so uploads it, where the page does not show its own.
-  await page.addInitScript(() => {
-    let early;
-    Object.defineProperty(window, 'cradlewickEarlyTitle', { configurable: true, get: () => early,
-      set: (value) => { early = value; value.showing = () => false; } });
-  });
+  await page.addInitScript(withoutPageTitle);
   const player = new WebPlayer(page);
   await player.start(url);
   await page.waitForFunction((count) => window.pictureUploads.length >= count, files.length, { timeout: 120000 });

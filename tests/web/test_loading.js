@@ -30,7 +30,7 @@ require('./ready.js').requireWebBuild(buildWeb, 'sw.js');
 const { serve, servedName, launch, decodePng, meanDifference } = require('./browser.js');
 const { check, runScenario } = require('./harness.js');
 const { watchFrames, watchLoader, listOf, openPage, newContext, playBaby, checkBabyDrawn, visitWhole,
-  settle } = require('./site.js');
+  settle, withoutPageTitle } = require('./site.js');
 const { sleep } = require('./playthrough.js');
 
 const root = path.resolve(buildWeb);
@@ -75,11 +75,7 @@ async function earlyTitle(browser) {
     // looks as the page's did.
     const again = await browser.newPage({ viewport: { width: 1024, height: 900 } });
     await again.addInitScript(watchFrames);
-    await again.addInitScript(() => {
-      let early;
-      Object.defineProperty(window, 'cradlewickEarlyTitle', { configurable: true, get: () => early,
-        set: (value) => { early = value; value.showing = () => false; } });
-    });
+    await again.addInitScript(withoutPageTitle);
     await again.goto(url);
     await again.waitForFunction(() => window.titleShown && document.getElementById('early-title').hidden, null,
       { timeout: 120000 });
