@@ -134,7 +134,7 @@ mergeInto(LibraryManager.library, {
           GLctx.texImage2D(0x0DE1, 0, 0x1908, 1, 1, 0, 0x1908, 0x1401, new Uint8Array([255, 255, 255, 255]));
         }
         pictures.spent.ms += performance.now() - start;
-        pictures.spent.pixels += bitmap.width * bitmap.height;
+        pictures.spent.pixels += (bitmap.naturalWidth || bitmap.width) * (bitmap.naturalHeight || bitmap.height);
         if (bound !== entry.texture) GLctx.bindTexture(0x0DE1, bound);
       }
       if (bitmap.close) bitmap.close();
@@ -170,8 +170,9 @@ mergeInto(LibraryManager.library, {
     CradlewickPictures.held[handle] = bitmap;
     // The title the page shows itself may never be drawn by the game: it goes in when drawn.
     if (loader['pageTitle'](name)) CradlewickPictures.whenDrawn[handle] = true;
-    HEAP32[width >> 2] = bitmap.width;
-    HEAP32[height >> 2] = bitmap.height;
+    // An <img> in the page gives its own size only as its natural one.
+    HEAP32[width >> 2] = bitmap.naturalWidth || bitmap.width;
+    HEAP32[height >> 2] = bitmap.naturalHeight || bitmap.height;
     return handle;
   },
 

@@ -8,11 +8,13 @@
   // The game uploads the bitmap itself: with neither premultiplied alpha nor a colour
   // conversion, its bytes are the file's. A browser without createImageBitmap (Safari before
   // 15) decodes into an <img>, which the upload takes as it is, with the same settings. A
-  // picture that does not decode rejects, as a damaged one does.
+  // picture that does not decode rejects, as a damaged one does. The page's own title <img>
+  // goes as it is: a bitmap of it would decode it again on the main thread, just after the
+  // title, for a picture the game draws only if the page cannot (the upload decodes it then).
   function picture(blob) {
+    if (typeof Blob === 'function' && !(blob instanceof Blob)) return Promise.resolve(blob);
     if (typeof createImageBitmap === 'function')
       return createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
-    if (typeof Blob === 'function' && !(blob instanceof Blob)) return Promise.resolve(blob); // the page's own <img>
     var url = URL.createObjectURL(blob);
     return new Promise(function (resolve, reject) {
       var image = new Image();

@@ -142,10 +142,10 @@
   }
 
   // Called by the game as it draws its first frame of its own: the picture goes in that frame.
+  // The element keeps its picture: it is the game's own title picture too (pipeline.js).
   window.cradlewickTitleTakenOver = function () {
     if (over) return;
     over = true;
     picture.hidden = true;
-    picture.removeAttribute('src');
   };
 })();
