@@ -88,6 +88,8 @@ async function earlyTitle(browser) {
 
     // A key that begins play, pressed on the page's title before the code is in, and before
     // the page's own scripts have run, is kept too; a key that is not the game's is not play.
+    // Play's first pictures and the game's JavaScript come in meanwhile, each asked for once:
+    // the loader takes what the page asked for.
     hold('cradlewick.wasm');
     hold('page-scripts.js');
     const keyed = await browser.newPage({ viewport: { width: 1024, height: 900 } });
@@ -96,10 +98,36 @@ async function earlyTitle(browser) {
     await keyed.waitForFunction(earlyShown, null, { timeout: 120000 });
     await keyed.keyboard.press('KeyX');
     await keyed.keyboard.press('Space');
-    check(await keyed.evaluate(() => !window.cradlewickParts), 'the page\'s scripts ran before the key');
+    const come = first.concat('cradlewick.js');
+    await keyed.waitForFunction((names) => {
+      const got = new Set(performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname.slice(1)));
+      return names.every((name) => got.has(name));
+    }, come, { timeout: 120000 });
+    check(await keyed.evaluate(() => !window.cradlewickParts), 'the page\'s scripts ran before the key, or before play\'s pictures came');
     release();
     await keyed.waitForFunction(() => window.playShown, null, { timeout: 120000 });
+    // (The page's own requests: its worker, once there, asks for the build's files again.)
+    const times = await keyed.evaluate(() => performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname.slice(1)));
+    const twice = come.concat('cradlewick.wasm').filter((name) => times.filter((n) => n === name).length !== 1);
+    check(twice.length === 0, 'not asked for once by the page: ' + twice.join(', '));
     await keyed.close();
+
+    // The wasm is compiled while the game's JavaScript is still on its way.
+    hold('cradlewick.js');
+    const compiling = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+    await compiling.addInitScript(() => {
+      const compile = WebAssembly.compile;
+      WebAssembly.compile = function (...rest) {
+        return compile.apply(this, rest).then((module) => { window.wasmCompiled = true; return module; });
+      };
+    });
+    await compiling.goto(url);
+    await compiling.waitForFunction(() => window.wasmCompiled, null, { timeout: 120000 });
+    check(await compiling.evaluate(() => typeof Module.addRunDependency === 'undefined'),
+      'the game\'s JavaScript ran before its wasm was compiled');
+    release();
+    await compiling.waitForFunction(() => Module.calledRun, null, { timeout: 120000 });
+    await compiling.close();
   } finally {
     server.close();
   }

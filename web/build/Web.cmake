@@ -149,8 +149,9 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.min.js
   DEPENDS ${worker_sources} ${CMAKE_CURRENT_SOURCE_DIR}/web/build/minify.js
   COMMENT "Joining the service worker's scripts")
 # The page as written here, with the title's name: Site.cmake writes index.html from it, each
-# address naming the build.
+# address naming the build, with the files of play's first frame.
 set(BUILD "@BUILD@")
+set(FIRST "@FIRST@")
 configure_file(web/site/index.html ${CMAKE_BINARY_DIR}/index.html.in @ONLY)
 
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/page-scripts.js

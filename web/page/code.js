@@ -8,20 +8,29 @@
 (self.cradlewickParts = self.cradlewickParts || {}).code = (function () {
   'use strict';
 
-  // o: { list, build, waits, clock, sleepers, odd() (an answer unlike the build's came) }.
-  // Sets Module.instantiateWasm, which Emscripten's code calls in place of its own fetch.
+  // o: { list, build, waits, clock, sleepers, odd() (an answer unlike the build's came), after
+  // (a promise settled once the title's bytes are in: nothing shares the line with them) }.
+  // The wasm is asked for and compiled then, beside the game's JavaScript, not once that has
+  // run; Module.instantiateWasm, which Emscripten's code calls in place of its own fetch, then
+  // only instantiates it.
   function fetchWasm(o) {
     var parts = self.cradlewickParts;
-    Module.instantiateWasm = function (imports, receive) {
-      parts.patientFetch.fetchWhole('cradlewick.wasm', { policy: 'code', address: 'cradlewick.wasm?' + o.build,
+    var compiled = Promise.resolve(o.after).catch(function () {}).then(function () {
+      return parts.patientFetch.fetchWhole('cradlewick.wasm', { policy: 'code', address: 'cradlewick.wasm?' + o.build,
         list: o.list, waits: o.waits, clock: o.clock, sleepers: o.sleepers,
-        onFault: function (e) { if (e.kind === 'odd') o.odd(); } }).then(function (got) {
-        return got.blob.arrayBuffer();
-      }).then(function (bytes) {
-        return WebAssembly.instantiate(bytes, imports);
-      }).then(function (made) {
-        receive(made.instance, made.module);
-      }, function (e) {
+        onFault: function (e) { if (e.kind === 'odd') o.odd(); } });
+    }).then(function (got) {
+      return got.blob.arrayBuffer();
+    }).then(function (bytes) {
+      return WebAssembly.compile(bytes);
+    });
+    compiled.catch(function () {}); // said once the game's code asks for it
+    Module.instantiateWasm = function (imports, receive) {
+      compiled.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          receive(instance, module);
+        });
+      }).catch(function (e) {
         console.error('cradlewick: the game\'s code cannot start (' + (e && e.message || e) + ')');
       });
       return {}; // the instance comes later

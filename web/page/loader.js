@@ -68,7 +68,8 @@
   var newer = parts.newBuild.make({ build: build, notice: notice, shown: progress.show,
     inPlay: function () { return progress.running() && updates.playing(); } });
   newer.checkPage(document.currentScript ? document.currentScript.src : '');
-  parts.code.fetchWasm({ list: list, build: build, waits: waits, clock: clock, sleepers: sleepers, odd: newer.odd });
+  parts.code.fetchWasm({ list: list, build: build, waits: waits, clock: clock, sleepers: sleepers, odd: newer.odd,
+    after: early && early.in });
 
   // Once the last fetch ends, a new build held back by it may take over.
   var offered = false; // since the last file was asked for

@@ -23,17 +23,12 @@
   var over = false; // the game took over
   var runs = false; // the game's code runs and takes presses
 
-  // The game's code, once: the script, and its wasm beside it, so both cross the line at once.
+  // The game's code, once (its bytes were asked for as the title came in, index.html; its
+  // wasm is code.js's).
   function startCode() {
     var code = document.getElementById('game-code');
     if (!code || code.started) return;
     code.started = true;
-    var wasm = document.createElement('link');
-    wasm.rel = 'preload';
-    wasm.as = 'fetch';
-    wasm.crossOrigin = 'anonymous';
-    wasm.href = code.getAttribute('data-wasm');
-    document.head.appendChild(wasm);
     var script = document.createElement('script');
     script.src = code.getAttribute('data-code');
     script.async = true;
