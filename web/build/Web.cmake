@@ -45,7 +45,7 @@ if(no_terser)
 endif()
 set(minify ${CMAKE_COMMAND} -E env NODE_PATH=${node_path} ${NODE} ${CMAKE_CURRENT_SOURCE_DIR}/web/build/minify.js)
 add_custom_command(TARGET cradlewick POST_BUILD
-  COMMAND ${minify} ${CMAKE_BINARY_DIR}/cradlewick.js ${CMAKE_BINARY_DIR}/cradlewick.js
+  COMMAND ${minify} --whole ${CMAKE_BINARY_DIR}/cradlewick.js ${CMAKE_BINARY_DIR}/cradlewick.js
   COMMENT "Minifying cradlewick.js")
 
 # The order the game asks for its files in, for the page (files.js): printed by the game's own
