@@ -15,7 +15,10 @@ add_library(cradlewick_game OBJECT ${CRADLEWICK_SOURCES}
 )
 target_include_directories(cradlewick_game PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
   ${CMAKE_CURRENT_SOURCE_DIR}/web/game/include)
-target_compile_options(cradlewick_game PUBLIC -O2)
+# The game throws nothing, and the code comes down the line before play: without exceptions'
+# support, with the browser's own Math in place of a compiled libm, and emmalloc's small
+# allocator (the game allocates as it starts, not in a steady frame).
+target_compile_options(cradlewick_game PUBLIC -O2 -fno-exceptions)
 # The game's largest immediate-mode draw is a 42-vertex fan: the emulation's temporary buffers
 # are kept small (2 MB each by default, filled and uploaded as the game starts). It uses no
 # WebGL extension: enabling every one the browser has, each a round trip to the GPU process,
@@ -29,6 +32,7 @@ set_target_properties(cradlewick PROPERTIES SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
   LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/game/library_cradlewick.js)
 target_link_options(cradlewick PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  -sMALLOC=emmalloc -sJS_MATH=1
   -sEXPORTED_RUNTIME_METHODS=[addRunDependency,removeRunDependency])
 
 # The code the page runs goes out minified (web/build/minify.js, with Debian's terser), the licence
