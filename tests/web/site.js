@@ -193,7 +193,7 @@ function listOf(dir) {
   return self;
 }
 
-// The pictures and sounds a build lists in files.js, as [path, size, SHA-256].
+// The pictures and sounds a build lists in files.js, as [path, size, the start of its SHA-256].
 const listedOf = (dir) => listOf(dir).cradlewickFiles;
 
 const buildOf = (dir) => listOf(dir).cradlewickBuild;

@@ -282,7 +282,8 @@ const cases = [
   }],
   ['a file is the build\'s by its bytes, whatever its type', async () => {
     const file = Buffer.from('the picture\'s bytes'), changed = Buffer.from('the picture\'s BYTES');
-    const list = buildList.make([['images/a.png', file.length, sha256(file)], ['audio/b.mp3', 3, sha256('abc')]]);
+    // The picture listed as the build lists it (the hash's first 32 digits), the sound in full.
+    const list = buildList.make([['images/a.png', file.length, sha256(file).slice(0, 32)], ['audio/b.mp3', 3, sha256('abc')]]);
     const notes = [];
     const info = console.info;
     console.info = (m) => notes.push(m);

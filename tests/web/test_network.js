@@ -81,10 +81,11 @@ const cached = (page) => page.evaluate(async () => {
   return out;
 });
 
-// Every cached picture and sound is the build's own: its listed bytes (SHA-256), whatever its type.
+// Every cached picture and sound is the build's own: its listed bytes (the start of their
+// SHA-256), whatever its type.
 function checkCacheHonest(held, listed, what) {
   const hashes = Object.fromEntries(listed.map(([f, , hash]) => [f, hash]));
-  const wrong = Object.entries(held).filter(([f, [, , hash]]) => hashes[f] !== undefined && hash !== hashes[f]);
+  const wrong = Object.entries(held).filter(([f, [, , hash]]) => hashes[f] !== undefined && !hash.startsWith(hashes[f]));
   check(wrong.length === 0, what + ': the cache holds what is not the build\'s: ' + wrong.map(([f, v]) => f + ' ' + v).join(', '));
 }
 

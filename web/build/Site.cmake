@@ -4,7 +4,7 @@ cmake_minimum_required(VERSION 3.16)
 # Run by the build in the site's folder (cmake -P), once the code is linked: names the build by
 # what its files hold, writes the page (index.html, from index.html.in) with that name in its
 # files' addresses, and files.js, the one list of the build's own files (each with its
-# size and SHA-256) that the page and the service worker both load, and the worker (sw.js),
+# size and hash) that the page and the service worker both load, and the worker (sw.js),
 # which holds the build's name and the list's own size and hash; then packs the site into
 # cradlewick-web.zip, with a .gz and a .br beside the files that compress.
 #   -DSOURCE=<source dir>; the lists of files come from site-lists.cmake, which the
@@ -46,6 +46,7 @@ function(listed out)
   foreach(f ${ARGN})
     file(SIZE ${f} size)
     file(SHA256 ${f} hash)
+    string(SUBSTRING ${hash} 0 32 hash)
     string(APPEND list "  ['${f}', ${size}, '${hash}'],\n")
   endforeach()
   set(${out} "${list}" PARENT_SCOPE)
@@ -54,11 +55,12 @@ listed(media ${MEDIA})
 listed(core ${CORE})
 listed(fallbacks ${FALLBACKS})
 file(READ plan/plan.txt plan)
+# files.js: the build's name, its own files each with its size and the first 128 bits of its
+# SHA-256 (the pictures and sounds the game streams, the rest of the site, and the PNGs of the
+# pictures served as WebP, for browsers that cannot decode WebP), then the game's files in the
+# order it asks for them, each with the stage it asks for it with. It goes out as it is, before
+# play: no comment in it.
 file(WRITE files.js
-  "// This build's own files, each with its size and SHA-256: the pictures and sounds the game\n"
-  "// streams, the rest of the site, the PNGs of the pictures served as WebP (for browsers that\n"
-  "// cannot decode WebP), and the build's name; then the game's files in the order it asks for\n"
-  "// them, each with the stage it asks for it with.\n"
   "self.cradlewickBuild = '${build}';\n"
   "self.cradlewickFiles = [\n${media}];\n"
   "self.cradlewickCore = [\n${core}];\n"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Cradlewick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The build's list of its own files (files.js: each with its size and SHA-256) and the one rule
+// The build's list of its own files (files.js: each with its size and the first 128 bits of its
+// SHA-256, enough to tell any other bytes from it, in half the list's bytes) and the one rule
 // for whether an answer is one of them, by its content: not a portal's page, a cut answer or
 // another build's file, whatever type the server gives it; and which of the files is music.
 (self.cradlewickParts = self.cradlewickParts || {}).buildList = (function () {
@@ -13,7 +14,7 @@
       .join('');
   }
 
-  // entries: [[path, size, SHA-256], ...].
+  // entries: [[path, size, SHA-256 in hex, or its first 32 digits at least], ...].
   function make(entries) {
     var sizes = {}, hashes = {};
     entries.forEach(function (e) {
@@ -34,7 +35,8 @@
       if (!sizeFits(path, bytes.byteLength)) return Promise.resolve(bytes.byteLength + ' bytes, not ' + sizes[path]);
       if (!hashes[path] || !subtle) return Promise.resolve('');
       return subtle.digest('SHA-256', bytes).then(function (digest) {
-        if (hex(digest) !== hashes[path]) return 'not the build\'s bytes (SHA-256 ' + hex(digest).slice(0, 12) + '…)';
+        var listed = hashes[path];
+        if (listed.length < 32 || hex(digest).slice(0, listed.length) !== listed) return 'not the build\'s bytes (SHA-256 ' + hex(digest).slice(0, 12) + '…)';
         var kind = types[path.split('.').pop()];
         if (type !== undefined && kind && !kind.test(type))
           console.info('cradlewick: ' + path + ' came as ' + (type || 'no type') + '; kept, its bytes are the build\'s');
