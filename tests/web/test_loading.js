@@ -44,7 +44,7 @@ async function boxShot(page) {
 
 async function earlyTitle(browser) {
   // The code stays on its way until let go: whatever shows meanwhile is the page's own.
-  const { server, url, release, hold } = await serve(root, { held: ['cradlewick.wasm'] });
+  const { server, url, release, hold, asked } = await serve(root, { held: ['cradlewick.wasm'] });
   try {
     const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
     await page.addInitScript(watchFrames);
@@ -63,12 +63,19 @@ async function earlyTitle(browser) {
       return names.every((name) => got.has(name));
     }, first, { timeout: 120000 });
     check(await page.evaluate(() => !(window.Module && Module.calledRun)), 'the game\'s code ran with the wasm held');
+    const icon = 'icons/favicon-32.png';
+    check(!asked[icon] && await page.evaluate((name) => !document.getElementById('tab-icon').href.endsWith(name), icon),
+      'the tab\'s icon was asked for before play');
     const early = await boxShot(page);
     const box = await page.locator('#canvas').boundingBox();
     await page.mouse.click(box.x + box.width * 0.3, box.y + box.height * 0.4);
     release();
     // The press on the page's title, kept, starts play: no other press is made.
     await page.waitForFunction(() => window.playShown, null, { timeout: 120000 });
+    // The browser asks for the tab's icon once play is on screen.
+    await page.waitForFunction((name) => document.getElementById('tab-icon').href.endsWith(name), icon, { timeout: 120000 });
+    for (let i = 0; !asked[icon] && i < 300; i++) await page.waitForTimeout(100);
+    check(asked[icon] === 1, 'the tab\'s icon was asked for ' + (asked[icon] || 0) + ' times after play');
     await page.close();
 
     // The game's own title, drawn where the page's is not up (here the page is told it is not),

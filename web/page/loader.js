@@ -12,7 +12,10 @@
   var parts = window.cradlewickParts;
   var notice = parts.notice;
   var refusal = parts.refusal.make(notice);
-  if (refusal.stopsCode()) return;
+  if (refusal.stopsCode()) {
+    tabIcon(); // no play to wait for
+    return;
+  }
 
   var build = window.cradlewickBuild || 'dev';
   var scope = new URL('./', location.href).href; // the worker's scope: the site's folder
@@ -27,6 +30,19 @@
     window.cradlewickFallbacks || []));
   var early = window.cradlewickEarlyTitle; // the page's own title picture (title.js)
   function audio() { return window.Module && Module.audio; }
+  // The tab's icon, once play's first frame is on screen or the baby's files are all in, or
+  // once the page says the game cannot run.
+  function tabIcon() {
+    var link = document.getElementById('tab-icon');
+    if (!link || !link.dataset.href) return;
+    link.href = link.dataset.href;
+    link.removeAttribute('data-href');
+  }
+  function refused() {
+    if (!refusal.refused()) return false;
+    tabIcon();
+    return true;
+  }
 
   // Before the game runs only the code and the title are on their way: no count of bytes.
   var firstBar = document.getElementById('progress'), firstText = document.getElementById('loading-text');
@@ -40,7 +56,7 @@
   var progress = parts.progress.make({ queue: queue, strip: parts.strip.make(document.getElementById('stage'), firstText),
     sizeOf: function (name) { return list.sizes[list.served(name)]; }, patience: waits.server, quiet: refusal.said,
     newer: function () { return newer.found(); },
-    whenAll: function () { updates.register(); } });
+    whenAll: function () { tabIcon(); updates.register(); } });
   var updates = parts.updates.start({ canvas: document.getElementById('canvas'), early: document.getElementById('early-title'),
     fetching: function () { return queue.fetchesLeft() > 0; }, notice: notice, build: build, scope: scope, knobs: knobs,
     png: list.usingPng,
@@ -56,7 +72,7 @@
     sleepers: sleepers, queue: queue, order: order, audio: audio, early: early, title: title,
     hold: holds.pictureHolds, soon: progress.soon, show: progress.show, noOfflineCopy: notice.noOfflineCopy,
     cannotRead: notice.cannotRead, fetched: fetchesEnd, odd: function () { newer.odd(); } });
-  var start = parts.gameStart.make({ early: early, refused: refusal.refused, opened: order.opened, audio: audio,
+  var start = parts.gameStart.make({ early: early, refused: refused, opened: order.opened, audio: audio,
     askPlan: function () { (window.cradlewickPlan || []).forEach(function (file) { request(file[0], file[1]); }); },
     running: function () {
       order.opened();
@@ -119,6 +135,7 @@
     // the next stage's) are decoded as they come: its faces and effects follow at once.
     awaitPlay: function (waiting) {
       if (waiting) order.reach(1);
+      else tabIcon();
       holds.awaitPlay(waiting);
     },
     // The music the game wants now (or none: '').
