@@ -27,8 +27,8 @@
   // o: { address (where to ask, when it is not the path), list (the build's list), stallAfter (ms), clock ({ setTimeout, clearTimeout }),
   // cache (the fetch's cache mode), headers, onBytes(count so far), onWhole() (the last byte is
   // in; the check follows), turn(fn) (calls fn once the fetch is surely on the network, not
-  // queued in the browser: its stall is watched from then, or from its first bytes) }. Gives
-  // the file as a Blob.
+  // queued in the browser: its stall is watched from then, or from its first bytes), bytes
+  // (give the bytes in hand, a Uint8Array) }. Gives the file as a Blob, or with bytes as bytes.
   // A fault of a busy server is marked `server`; a refused answer's body is cancelled at once,
   // so that it never downloads beside the next try.
   function fetchOne(path, o) {
@@ -86,10 +86,10 @@
       o.clock.clearTimeout(timer);
       // Checked from the chunks in hand: reading the Blob back would wait on the browser's
       // blob store, behind whatever holds the main thread.
-      var blob = new Blob(parts, { type: type });
-      return o.list.check(path, joined(parts, got), type).then(function (why) {
+      var blob = new Blob(parts, { type: type }), bytes = joined(parts, got);
+      return o.list.check(path, bytes, type).then(function (why) {
         if (why) throw fault('odd', why, blob);
-        return blob;
+        return o.bytes ? bytes : blob;
       });
     }, function (e) {
       ended = true;

@@ -34,15 +34,18 @@
 
   // o: { policy ('page', 'code' or 'worker'), address (where to ask: the path, unless set), name
   // (the file's name in messages: the path, unless set), list, waits, clock, sleepers
-  // (retry.sleepers), headers, onBytes, onWhole, turn (as fetch-one.js takes them),
-  // onFault(error) (a try failed and another follows) }. Gives { blob, listed } (listed false: taken as it is).
+  // (retry.sleepers), headers, onBytes, onWhole, turn, bytes (as fetch-one.js takes them),
+  // onFault(error) (a try failed and another follows) }. Gives { blob, listed } (listed false:
+  // taken as it is), or with bytes { bytes, listed }.
   function fetchWhole(path, o) {
     var parts = self.cradlewickParts, policy = policies[o.policy], odd = 0;
     return parts.retry.persist(function () {
       // After an answer unlike the build's file, past the HTTP cache, which may hold that answer.
       return parts.fetchOne.fetchOne(path, { address: o.address, list: o.list, stallAfter: o.waits.stall, clock: o.clock,
         cache: odd ? 'reload' : policy.cache, headers: o.headers, onBytes: o.onBytes, onWhole: o.onWhole,
-        turn: o.turn }).then(function (blob) { return { blob: blob, listed: true }; });
+        turn: o.turn, bytes: o.bytes }).then(function (file) {
+        return o.bytes ? { bytes: file, listed: true } : { blob: file, listed: true };
+      });
     }, function (e, tries) {
       if (e.kind === 'missing' || tries >= policy.tries) throw e;
       if (e.kind === 'odd' && ++odd >= policy.takeOdd) {

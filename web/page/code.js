@@ -17,12 +17,11 @@
     var parts = self.cradlewickParts;
     var compiled = Promise.resolve(o.after).catch(function () {}).then(function () {
       return parts.patientFetch.fetchWhole('cradlewick.wasm', { policy: 'code', address: 'cradlewick.wasm?' + o.build,
-        list: o.list, waits: o.waits, clock: o.clock, sleepers: o.sleepers,
+        list: o.list, waits: o.waits, clock: o.clock, sleepers: o.sleepers, bytes: true,
         onFault: function (e) { if (e.kind === 'odd') o.odd(); } });
     }).then(function (got) {
-      return got.blob.arrayBuffer();
-    }).then(function (bytes) {
-      return WebAssembly.compile(bytes);
+      // The bytes in hand: a Blob read back waits on the browser's blob store.
+      return WebAssembly.compile(got.bytes);
     });
     compiled.catch(function () {}); // said once the game's code asks for it
     Module.instantiateWasm = function (imports, receive) {
