@@ -214,11 +214,13 @@ const sent = (name) => {
   return fs.statSync(fs.existsSync(file + '.br') ? file + '.br' : file).size;
 };
 
-// What the page itself asks for: the files its head and body name (an Apple device's icon aside).
+// What the page itself asks for: the files its head and body name (an Apple device's icon
+// aside, and the tab's, which names no file until play).
 function pageFiles() {
   const html = fs.readFileSync(path.join(root, 'index.html'), 'utf8');
   const names = [...html.matchAll(/<(?:link|script)\b[^>]*?(?:href|src)="([^"]+)"[^>]*>/g)]
-    .filter(([tag]) => !/apple-touch-icon/.test(tag)).map(([, name]) => name.split('?')[0]); // each names the build after a "?"
+    .filter(([tag, name]) => !/apple-touch-icon/.test(tag) && !name.startsWith('data:'))
+    .map(([, name]) => name.split('?')[0]); // each names the build after a "?"
   return ['index.html', ...new Set(names)];
 }
 
@@ -241,7 +243,9 @@ async function bytes(browser) {
     const servedAs = (name) => listed.find((f) => f.replace(/\.webp$/, '.png') === name) || name;
     const head = pageFiles();
     const title = head.reduce((a, f) => a + sent(f), 0);
-    const play = title + Object.entries(asked).filter(([, stage]) => stage <= 1)
+    // Play also waits for the scripts and the code the page asks for once the title is painted.
+    const code = ['files.js', 'page-scripts.js', 'cradlewick.js', 'cradlewick.wasm'];
+    const play = title + code.reduce((a, f) => a + sent(f), 0) + Object.entries(asked).filter(([, stage]) => stage <= 1)
       .map(([name]) => servedAs(name)).filter((f) => !head.includes(f)).reduce((a, f) => a + sent(f), 0);
     // Every file of the site, as the build lists them, the list itself and the worker.
     const everything = new Set([...list.cradlewickFiles, ...list.cradlewickCore].map(([name]) => name));
