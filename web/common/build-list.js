@@ -35,8 +35,9 @@
       if (!sizeFits(path, bytes.byteLength)) return Promise.resolve(bytes.byteLength + ' bytes, not ' + sizes[path]);
       if (!hashes[path] || !subtle) return Promise.resolve('');
       return subtle.digest('SHA-256', bytes).then(function (digest) {
-        var listed = hashes[path];
-        if (listed.length < 32 || hex(digest).slice(0, listed.length) !== listed) return 'not the build\'s bytes (SHA-256 ' + hex(digest).slice(0, 12) + '…)';
+        var listed = hashes[path], got = hex(digest);
+        if (listed.length < 32 || got.slice(0, listed.length) !== listed)
+          return 'not the build\'s bytes (SHA-256 ' + got.slice(0, 12) + '…)';
         var kind = types[path.split('.').pop()];
         if (type !== undefined && kind && !kind.test(type))
           console.info('cradlewick: ' + path + ' came as ' + (type || 'no type') + '; kept, its bytes are the build\'s');
