@@ -17,17 +17,20 @@
     var titleIn = null, earlyDone = null;
     var titleSettled = new Promise(function (resolve) { titleIn = resolve; });
     var earlySettled = new Promise(function (resolve) { earlyDone = resolve; });
-    // Called in the frame that paints the title: the rest waits for the next task, after the paint.
+    // Called in the frame that paints the title (the rest waits for the next task, after the
+    // paint), or once it was painted.
     if (o.early) {
-      o.early.onShown = function () {
-        setTimeout(function () {
-          if (o.refused()) return;
-          o.opened();
-          o.askPlan();
-          var sound = o.audio();
-          if (sound && sound.warm) sound.warm();
-          setTimeout(earlyDone, 0);
-        }, 0);
+      var go = function () {
+        if (o.refused()) return;
+        o.opened();
+        o.askPlan();
+        var sound = o.audio();
+        if (sound && sound.warm) sound.warm();
+        setTimeout(earlyDone, 0);
+      };
+      o.early.onShown = function (painted) {
+        if (painted) go();
+        else setTimeout(go, 0);
       };
     } else earlyDone();
 

@@ -46,7 +46,7 @@
       startCode();
       if (!picture.naturalWidth) return failed();
       picture.hidden = false;
-      shown();
+      shown(window.cradlewickTitlePainted);
       resolve(picture);
     }
     function failed() {
@@ -60,9 +60,14 @@
     picture.onerror = failed;
   });
   early.in.catch(function () {});
-  function shown() {
+  // In the frame that paints it, or as soon as the page's scripts have run where the page saw
+  // it painted before they came: then neither a frame nor a timer, both slow to come while the
+  // game's code starts and a press is taken, holds up play's files.
+  function shown(painted) {
     if (over) return;
-    requestAnimationFrame(function () { if (early.onShown) early.onShown(); });
+    var tell = function () { if (early.onShown) early.onShown(!!painted); };
+    if (painted) Promise.resolve().then(tell);
+    else requestAnimationFrame(tell);
   }
   // Where the page could not show it: the loader's bytes, shown once decoded, in one step.
   function show(blob) {
