@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web game at once on a first visit, and the bytes it costs:
 //   node test_loading.js early_title BUILD_WEB  the page shows the title before the game's code
-//                                               runs, as the game then draws it, and a press on
-//                                               it starts play once the code is in
+//                                               runs, as the game then draws it (the words and
+//                                               buttons over it a frame later, moving nothing),
+//                                               and a press on it starts play once the code is in
 //   node test_loading.js rest BUILD_WEB         the still title stops the game's idle loop, and
 //                                               a move of the pointer wakes it
 //   node test_loading.js bytes BUILD_WEB        bytes as sent before the title, before play and
@@ -42,18 +43,40 @@ async function boxShot(page) {
   return decodePng(await page.screenshot({ clip: box }));
 }
 
+// The title's box in each frame until the words and buttons over the stage have come.
+const watchFirstFrames = () => {
+  window.firstFrames = [];
+  const look = () => {
+    const title = document.getElementById('early-title');
+    const unpainted = !document.body || document.body.classList.contains('unpainted');
+    if (title) window.firstFrames.push({ unpainted, box: JSON.stringify(title.getBoundingClientRect()) });
+    if (unpainted) requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+};
+
 async function earlyTitle(browser) {
   // The code stays on its way until let go: whatever shows meanwhile is the page's own.
   const { server, url, release, hold, asked } = await serve(root, { held: ['cradlewick.wasm'] });
   try {
     const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
     await page.addInitScript(watchFrames);
+    await page.addInitScript(watchFirstFrames);
     await page.goto(url);
     const earlyShown = () => {
       const early = document.getElementById('early-title');
       return early && !early.hidden && early.complete;
     };
     await page.waitForFunction(earlyShown, null, { timeout: 120000 });
+    // The words and buttons over the stage come with a later frame than the title's first, and
+    // move nothing.
+    await page.waitForFunction(() => window.firstFrames.some((f) => !f.unpainted), null, { timeout: 120000 });
+    const frames = await page.evaluate(() => window.firstFrames);
+    const alone = frames.filter((f) => f.unpainted).pop(), after = frames.find((f) => !f.unpainted);
+    check(alone && alone.box === after.box, 'the title moved as the words and buttons came: ' +
+      (alone ? alone.box : 'no frame without them') + ' then ' + after.box);
+    check(await page.evaluate(() => document.getElementById('mute').getBoundingClientRect().width > 0 &&
+      getComputedStyle(document.getElementById('loading-text')).display !== 'none'), 'the page\'s buttons or words never came');
     check(await page.evaluate(() => !(window.Module && Module.calledRun) && window.titleShown === undefined),
       'the game\'s code ran before the page\'s title showed');
     // The first stage's files come in while the code is still on its way.
