@@ -3,7 +3,8 @@
 // The web game at once on a first visit, and the bytes it costs:
 //   node test_loading.js early_title BUILD_WEB  the page shows the title before the game's code
 //                                               runs, as the game then draws it (the words and
-//                                               buttons over it a frame later, moving nothing),
+//                                               buttons over it a frame later, moving nothing,
+//                                               and nothing drawn beneath it),
 //                                               and a press on it starts play once the code is in
 //   node test_loading.js rest BUILD_WEB         the still title stops the game's idle loop, and
 //                                               a move of the pointer wakes it
@@ -77,6 +78,26 @@ async function earlyTitle(browser) {
       (alone ? alone.box : 'no frame without them') + ' then ' + after.box);
     check(await page.evaluate(() => document.getElementById('mute').getBoundingClientRect().width > 0 &&
       getComputedStyle(document.getElementById('loading-text')).display !== 'none'), 'the page\'s buttons or words never came');
+    // While the page's title covers the stage and the code is on its way, nothing beneath it is
+    // drawn: the compositor sends no new frame over 60 animation frames.
+    await page.waitForFunction(() => window.cradlewickLoader, null, { timeout: 120000 });
+    const frameCount = (n) => page.evaluate((n) => new Promise((resolve) => {
+      let i = 0;
+      const next = () => (++i >= n ? resolve() : requestAnimationFrame(next));
+      requestAnimationFrame(next);
+    }), n);
+    const session = await page.context().newCDPSession(page);
+    let sent = 0;
+    session.on('Page.screencastFrame', (e) => {
+      sent++;
+      session.send('Page.screencastFrameAck', { sessionId: e.sessionId }).catch(() => {});
+    });
+    await session.send('Page.startScreencast', { format: 'jpeg', quality: 30, maxWidth: 256, maxHeight: 256 });
+    await frameCount(10);
+    sent = 0;
+    await frameCount(60);
+    await session.send('Page.stopScreencast');
+    check(sent <= 1, `the page was drawn ${sent} times over 60 frames beneath its title`);
     check(await page.evaluate(() => !(window.Module && Module.calledRun) && window.titleShown === undefined),
       'the game\'s code ran before the page\'s title showed');
     // The first stage's files come in while the code is still on its way.

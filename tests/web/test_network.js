@@ -436,6 +436,9 @@ async function netCannot(browser) {
       const said = await page.evaluate(shown);
       console.log('  ' + name + ': "' + said.trim() + '"');
       check(/cannot show Cradlewick/.test(said) && words.test(said) && /try/i.test(said), name + ': the page says "' + said + '"');
+      // Nothing above the words but the page's title: it gives way.
+      check(await page.evaluate(() => document.getElementById('early-title').getBoundingClientRect().width === 0),
+        name + ': the page\'s title covers the reason');
       check(await page.evaluate(() => !(window.Module && Module.calledRun)), name + ': the game\'s code started');
       check(errors.length === 0, name + ': errors: ' + errors.slice(0, 3).join('; '));
       await shots(page, 'network-' + name);

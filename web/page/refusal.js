@@ -18,6 +18,9 @@
       document.getElementById('loading').classList.add('cannot');
       document.body.classList.add('cannot-run'); // no game: no fullscreen or sound to offer
       if (bar) bar.hidden = true;
+      // The page's title gives way to the reason: a title that cannot be played is no title.
+      var picture = document.getElementById('early-title');
+      if (picture) picture.hidden = true;
     }
     function stopsCode() {
       if (!notice.cannotReadCode()) return false;
@@ -28,13 +31,10 @@
       if (typeof WebAssembly !== 'object') window.WebAssembly = { RuntimeError: Error };
       return true;
     }
-    // The page's title gives way to the reason; the run dependency that holds the game's code
-    // is then never let go.
+    // The run dependency that holds the game's code is then never let go.
     function refused() {
       if (refusal || !notice.cannotRun()) return !!refusal;
       say(notice.cannotRun());
-      var picture = document.getElementById('early-title');
-      if (picture) picture.hidden = true;
       return true;
     }
     return { stopsCode: stopsCode, refused: refused, said: function () { return !!refusal; } };
