@@ -60,7 +60,8 @@ async function earlyTitle(browser) {
   // The code stays on its way until let go: whatever shows meanwhile is the page's own.
   const { server, url, release, hold, asked } = await serve(root, { held: ['cradlewick.wasm'] });
   try {
-    const page = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+    // (No worker: its offline copy would ask for the tab's icon too.)
+    const page = await browser.newPage({ viewport: { width: 1024, height: 900 }, serviceWorkers: 'block' });
     await page.addInitScript(watchFrames);
     await page.addInitScript(watchFirstFrames);
     await page.goto(url);
@@ -76,8 +77,8 @@ async function earlyTitle(browser) {
     const alone = frames.filter((f) => f.unpainted).pop(), after = frames.find((f) => !f.unpainted);
     check(alone && alone.box === after.box, 'the title moved as the words and buttons came: ' +
       (alone ? alone.box : 'no frame without them') + ' then ' + after.box);
-    check(await page.evaluate(() => document.getElementById('mute').getBoundingClientRect().width > 0 &&
-      getComputedStyle(document.getElementById('loading-text')).display !== 'none'), 'the page\'s buttons or words never came');
+    check(await page.evaluate(() => document.getElementById('mute').getBoundingClientRect().width > 0),
+      'the page\'s buttons never came');
     // While the page's title covers the stage and the code is on its way, nothing beneath it is
     // drawn: the compositor sends no new frame over 60 animation frames.
     await page.waitForFunction(() => window.cradlewickLoader, null, { timeout: 120000 });
@@ -162,6 +163,18 @@ async function earlyTitle(browser) {
     const twice = come.concat('cradlewick.wasm').filter((name) => times.filter((n) => n === name).length !== 1);
     check(twice.length === 0, 'not asked for once by the page: ' + twice.join(', '));
     await keyed.close();
+
+    // Where the title is slow to come, the loading words show meanwhile.
+    const title = servedName(root, 'images/titlescreen.png');
+    hold(title);
+    const slow = await browser.newPage({ viewport: { width: 1024, height: 900 } });
+    await slow.goto(url, { waitUntil: 'commit' });
+    await slow.waitForFunction(() => document.body && !document.body.classList.contains('unpainted'), null,
+      { timeout: 120000 });
+    check(await slow.evaluate(() => document.getElementById('loading-text').getBoundingClientRect().height > 0),
+      'no loading words while the title is on its way');
+    release(title);
+    await slow.close();
 
     // The wasm is compiled while the game's JavaScript is still on its way.
     hold('cradlewick.js');
