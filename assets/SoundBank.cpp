@@ -78,8 +78,9 @@ bool soundHeaderUsable(const unsigned char* bytes, std::size_t size) {
     const bool wave =
         size >= 12 && std::memcmp(bytes, "RIFF", 4) == 0 && std::memcmp(bytes + 8, "WAVE", 4) == 0;
     if (!wave) return looksLikeMp3(bytes, size);
-    // Above any rate real audio uses; SDL's resampler overflows its sizes far above it.
-    const Uint32 maxSampleRate = 768000;
+    // Outside the rates real audio uses; SDL's resampler overflows its sizes far above the
+    // top one, and far below the bottom one (3 Hz asks it for a negative amount of memory).
+    const Uint32 minSampleRate = 4000, maxSampleRate = 768000;
     bool usable = true;
     forEachRiffChunk(bytes, size, [&](const Uint8* chunk, std::uint64_t, std::size_t at) {
         if (std::memcmp(chunk, "fmt ", 4) != 0) return true;
@@ -88,7 +89,8 @@ bool soundHeaderUsable(const unsigned char* bytes, std::size_t size) {
             // channel count when it streams music, kept in a byte (256 channels are 0), and
             // handles at most 8.
             const unsigned channels = chunk[10] | chunk[11] << 8;
-            usable = channels >= 1 && channels <= 8 && le32(chunk + 12) <= maxSampleRate;
+            const Uint32 rate = le32(chunk + 12);
+            usable = channels >= 1 && channels <= 8 && rate >= minSampleRate && rate <= maxSampleRate;
         }
         return false;
     });

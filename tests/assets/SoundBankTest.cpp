@@ -418,6 +418,13 @@ TEST(SoundHeader, OnlyWaveAndMp3ReachTheMixer) {
         b[23] = Uint8(channels >> 8);
         return b;
     };
+    // The sample rate, after the channels: SDL's resampler overflows its sizes far outside
+    // the rates real audio uses.
+    const auto withRate = [&goodWave](Uint32 rate) {
+        Bytes b = goodWave;
+        for (int i = 0; i < 4; ++i) b[24 + i] = Uint8(rate >> (8 * i));
+        return b;
+    };
     struct Case {
         const char* what;
         Bytes bytes;
@@ -434,6 +441,10 @@ TEST(SoundHeader, OnlyWaveAndMp3ReachTheMixer) {
         {"WAVE, 8 channels", withChannels(8), true},
         {"WAVE, 9 channels", withChannels(9), false},
         {"WAVE, 6912 channels", withChannels(0x1b00), false},
+        {"WAVE at 3 Hz", withRate(3), false},
+        {"WAVE at 8 kHz", withRate(8000), true},
+        {"WAVE at 768 kHz", withRate(768000), true},
+        {"WAVE at 15.8 MHz", withRate(15800000), false},
         {"MP3 sync with a reserved layer", {0xff, 0xf9, 0x90, 0x64}, false},
         {"MP3 sync with a reserved bit rate", {0xff, 0xfb, 0xf0, 0x64}, false},
         {"MP3 sync with a reserved sample rate", {0xff, 0xfb, 0x9c, 0x64}, false},

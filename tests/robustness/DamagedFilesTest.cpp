@@ -189,6 +189,7 @@ TEST_F(SoundOutput, WavesWithUntrustworthyHeadersAreRefused) {
         {"sound-wav-data-length-oom.wav", "a data chunk claims about 3 GB in a 6 KB file", false},
         // SDL's resampler overflows its sizes and asks for a negative amount of memory.
         {"sound-wav-rate-overflow.wav", "a sample rate of 15.8 MHz", true},
+        {"sound-wav-rate-too-low.wav", "a sample rate of 3 Hz", true},
         // SDL divides by the channel count: the game would die of a floating point exception.
         {"sound-wav-no-channels.wav", "a format of no channels", true},
     };
