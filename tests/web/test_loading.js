@@ -272,11 +272,11 @@ const sent = (name) => {
 };
 
 // What the page itself asks for: the files its head and body name (an Apple device's icon
-// aside, and the tab's, which names no file until play).
+// aside, the tab's, which names no file until play, and the wait for an element of its own).
 function pageFiles() {
   const html = fs.readFileSync(path.join(root, 'index.html'), 'utf8');
   const names = [...html.matchAll(/<(?:link|script)\b[^>]*?(?:href|src)="([^"]+)"[^>]*>/g)]
-    .filter(([tag, name]) => !/apple-touch-icon/.test(tag) && !name.startsWith('data:'))
+    .filter(([tag, name]) => !/apple-touch-icon/.test(tag) && !/^(data:|#)/.test(name))
     .map(([, name]) => name.split('?')[0]); // each names the build after a "?"
   return ['index.html', ...new Set(names)];
 }
