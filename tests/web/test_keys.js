@@ -14,7 +14,7 @@ const path = require('path');
 
 const [scenario, buildWeb] = process.argv.slice(2);
 require('./ready.js').requireWebBuild(buildWeb);
-const { chromiumAndServer, meanDifference } = require('./browser.js');
+const { chromiumAndServer, meanDifference, decodePng, pixel } = require('./browser.js');
 const { check, runScenario } = require('./harness.js');
 const { WebPlayer, WebKeyPlayer, playThrough, splitFades, sleep, waitFor, BABY_BESIDE, BABY_BODY,
   BABY_HEAD, differenceWhenLike, worldToWindow } = require('./playthrough.js');
@@ -43,6 +43,15 @@ async function keys(browser, url) {
   const [ringStyle, ringWidth, ringOffset] = focus.ring;
   check(ringStyle !== 'none' && ringWidth >= 2 && ringOffset >= 0,
     'no focus ring outside the picture: ' + JSON.stringify(focus));
+  // And it is on screen, whether the page's title or the game's frame is what covers the box.
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { x: r.x, y: r.y, w: r.width, title: !document.getElementById('early-title').hidden };
+  });
+  const above = decodePng(await page.screenshot({ clip: { x: Math.round(box.x + box.w / 2), y: Math.round(box.y) - 3, width: 1, height: 1 } }));
+  const ringColour = [0xf2, 0xc1, 0x4e];
+  check(pixel(above, 0, 0).slice(0, 3).every((v, i) => Math.abs(v - ringColour[i]) < 24),
+    'the focus ring is not seen above the picture: ' + JSON.stringify({ pixel: pixel(above, 0, 0), box }));
   // Escape takes the keys on to the page's buttons; Shift+Tab brings them back.
   await page.keyboard.press('Escape');
   check(await page.evaluate(() => document.activeElement.parentNode.id) === 'controls',
