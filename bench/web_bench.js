@@ -325,6 +325,15 @@ const pictureBox = () => {
   return { x: r.x, y: r.y, w: r.width, h: r.height, viewW: w, viewH: h };
 };
 
+// A look into the page by the protocol alone, a bare expression: Playwright's evaluate brings a
+// helper script of its own into the page first, tens of milliseconds of its main thread at CPU
+// 4x, which would be measured with the page.
+async function peek(session, fn) {
+  const { result, exceptionDetails } = await session.send('Runtime.evaluate', { expression: `(${fn})()`, returnByValue: true });
+  if (exceptionDetails) throw new Error(exceptionDetails.text);
+  return result.value;
+}
+
 // One first visit (or, with revisit, a second one) of the game or the floor: from navigation to
 // the first frame on screen that shows the whole title, then, after a click or tap at that
 // frame, to the first that shows play as it ends up (the frames compared with the last one seen,
@@ -377,11 +386,11 @@ async function loadOnce(browser, url, network, revisit, kind, titleLook) {
   const look = kinds[kind];
   await page.goto(url + look.page, { waitUntil: 'commit' });
   // The press comes at the first frame the witness shows with the whole title.
-  const start = await page.evaluate(() => performance.timeOrigin);
+  const start = await peek(session, () => performance.timeOrigin);
   let box = null, seen = 0, titleAt = null;
   while (titleAt === null) {
     if (Date.now() - start > 180000) throw new Error('no title');
-    if (!box && await page.evaluate(look.titleUp)) box = await page.evaluate(pictureBox);
+    if (!box && await peek(session, look.titleUp)) box = await peek(session, pictureBox);
     for (; box && seen < frames.length && titleAt === null; seen++)
       if (samePicture(thumbnail(frames[seen].data, box), titleLook)) titleAt = frames[seen].at - start;
     if (titleAt === null) await sleep(10);
@@ -390,7 +399,10 @@ async function loadOnce(browser, url, network, revisit, kind, titleLook) {
   if (network.device.hasTouch) await page.touchscreen.tap(x, y);
   else await page.mouse.click(x, y);
   const pressed = Date.now() - start;
-  await page.waitForFunction(look.playUp, null, { timeout: 300000, polling: 10 });
+  while (!await peek(session, look.playUp)) {
+    if (Date.now() - start > 300000) throw new Error('no play');
+    await sleep(10);
+  }
   // Play as it ends up: the last frame after a second with nothing new to show.
   await sleep(1500);
   await session.send('Page.stopScreencast');

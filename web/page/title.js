@@ -46,7 +46,7 @@
       startCode();
       if (!picture.naturalWidth) return failed();
       picture.hidden = false;
-      shown(window.cradlewickTitlePainted);
+      shown(picture.classList.contains('shown'));
       resolve(picture);
     }
     function failed() {
